@@ -1,0 +1,32 @@
+#include "app/activation_tracker.h"
+
+#include "app/failure_guard.h"
+#include "app/tform.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+ActivationTracker &ActivationTracker::instance() {
+    static ActivationTracker *tracker = new ActivationTracker;  // lives as long as the application
+    return *tracker;
+}
+
+ActivationTracker::ActivationTracker() {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationTracker::focusWindowChanged);
+}
+
+void ActivationTracker::track(TForm *form) { forms_.emplace_back(form); }
+
+void ActivationTracker::focusWindowChanged(QWindow *window) {
+    if (!window)
+        return;
+    for (const QPointer<TForm> &form : forms_) {
+        if (!form || form->windowHandle() != window)
+            continue;
+        if (form == last_)
+            return;
+        last_ = form;
+        failures::runGuarded([f = form] { if (f) f->FormActivate(); });
+        return;
+    }
+}

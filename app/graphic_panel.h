@@ -1,0 +1,55 @@
+#pragma once
+// A window's client surface with its graphic elements: filled rectangles with a
+// black outline and labels that size themselves to their text and paint an
+// opaque background. They take no focus and are painted in the order they were
+// added, each over the ones before it; windowed controls lie above them all.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class GraphicPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphicPanel(QWidget *parent = nullptr);
+
+    void addRect(const QString &name, const QRect &rect, const QColor &fill, bool outline = true);
+    void addLabel(const QString &name, QPoint topLeft, const QFont &font, const QString &text,
+                  const QColor &foreground, const QColor &background);
+
+    void setLabelText(const QString &name, const QString &text);
+    QString labelText(const QString &name) const;
+    QRect labelRect(const QString &name) const;
+    QFont labelFont(const QString &name) const;
+    QColor labelForeground(const QString &name) const;
+    // Names of the labels in painting order.
+    QStringList labelNames() const;
+    // True when a graphic element covers the point.
+    bool coversPoint(QPoint point) const;
+
+signals:
+    // A click on a point that no control, label or rectangle covers.
+    void backgroundClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    struct Element {
+        QString name;
+        bool isLabel;
+        QRect rect;  // for a label: recomputed from its text
+        QColor fill;  // rectangle fill or label background
+        QColor foreground;
+        QFont font;
+        QString text;
+        bool outline;
+    };
+    const Element *find(const QString &name) const;
+    static QRect labelBounds(QPoint topLeft, const QFont &font, const QString &text);
+
+    std::vector<Element> elements_;
+};

@@ -1,0 +1,22 @@
+// Vexo Tool: a random name generator and tutorial library for people who make
+// role-playing games.
+#include "app/app_style.h"
+#include "app/program/window_registry.h"
+#include "app/window_ops.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new AppStyle);
+    registry::createAllWindows();
+    QWidget *main = windows::mainWindow();
+    main->show();
+    main->raise();
+    main->activateWindow();
+    QApplication::exec();
+    registry::destroyAllWindows();
+    return 0;
+}

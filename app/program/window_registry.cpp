@@ -1,0 +1,66 @@
+#include "app/program/window_registry.h"
+
+#include "app/activation_tracker.h"
+#include "app/shortcut_router.h"
+#include "app/window_ops.h"
+#include "file_browser/file_browser_forms.h"
+#include "generator/text_pane.h"
+#include "info_windows/info_forms.h"
+#include "main_window/tform1.h"
+#include "tutorials/tform14.h"
+
+#include <QAction>
+
+namespace registry {
+
+void createAllWindows() {
+    Form1 = new TForm1;
+    windows::setMainWindow(Form1);
+    Form2 = new TForm2(Form1);
+    Form4 = new TForm4(Form1);
+    Form3 = new TForm3(Form1);
+    Form6 = new TForm6(Form1);
+    Form7 = new TForm7(Form1);
+    Form8 = new TForm8(Form1);
+    Form9 = new TForm9(Form1);
+    Form10 = new TForm10(Form1);
+    Form14 = new TForm14(Form1);
+    Form12 = new TForm12(Form1);
+    Form13 = new TForm13(Form1);
+
+    Form2->setAction([](const QString &name) { Form1->Memo3->Load(name); });
+    Form4->setAction([](const QString &name) { Form1->Memo4->Load(name); });
+    Form3->setAction([](const QString &name) { Form1->Memo3->Save(name); });
+    Form6->setAction([](const QString &name) { Form1->Memo4->Save(name); });
+    Form12->setAction([](const QString &name) { Form14->SaveBodyTo(name); });
+
+    std::vector<QKeySequence> shortcuts;
+    for (QAction *action : Form1->menuCommands())
+        shortcuts.push_back(action->shortcut());
+    ShortcutRouter::install(shortcuts);
+
+    TForm *all[] = {Form1, Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
+    for (TForm *form : all) {
+        ActivationTracker::instance().track(form);
+        if (form != Form1)
+            form->addActions(Form1->menuCommands());
+    }
+}
+
+void destroyAllWindows() {
+    delete Form1;  // owns the other eleven
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+    Form9 = nullptr;
+    Form10 = nullptr;
+    Form14 = nullptr;
+    Form12 = nullptr;
+    Form13 = nullptr;
+}
+
+}  // namespace registry

@@ -1,0 +1,8 @@
+#pragma once
+// Creates the program's twelve windows, hidden, in their fixed order, and
+// connects what links them: the dialogs' targets, the menu shortcuts present
+// in every window, and activation tracking.
+namespace registry {
+void createAllWindows();
+void destroyAllWindows();
+}  // namespace registry

@@ -1,0 +1,32 @@
+#include "app/tform.h"
+
+#include "app/window_ops.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    move(framePosition);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void TForm::closeEvent(QCloseEvent *event) {
+    if (isMainWindow()) {
+        event->accept();
+        windows::Quit();
+        return;
+    }
+    event->accept();  // hides the window; nothing in it is reset
+}
+
+void TForm::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    // The desktop hands the focus back to the main window when the active
+    // secondary window goes away; do so ourselves where no window manager does.
+    if (!isMainWindow() && !event->spontaneous() && QApplication::activeWindow() == nullptr)
+        windows::ActivateMainWindow();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The base of the program's twelve windows: a fixed-size top-level window with a
+// caption, a stored screen position and a client size. Closing a secondary
+// window hides it with everything in it; closing the main window ends the
+// program.
+#include <QWidget>
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // owner: the main window for every other window (so they share its task-bar
+    // entry and minimize with it); nullptr for the main window itself.
+    TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize);
+
+    // Runs each time the keyboard focus enters this window from another window
+    // of the program (see ActivationTracker).
+    virtual void FormActivate() {}
+
+    bool isMainWindow() const { return parentWidget() == nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+};

@@ -1,0 +1,37 @@
+#include "app/window_ops.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace windows {
+namespace {
+QPointer<QWidget> theMainWindow;
+}
+
+void Show(QWidget *window) {
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Close(QWidget *window) {
+    if (window)
+        window->close();
+}
+
+void Quit() { QCoreApplication::exit(0); }
+
+void setMainWindow(QWidget *window) { theMainWindow = window; }
+QWidget *mainWindow() { return theMainWindow; }
+
+void ActivateMainWindow() {
+    if (theMainWindow && theMainWindow->isVisible()) {
+        theMainWindow->raise();
+        theMainWindow->activateWindow();
+    }
+}
+
+}  // namespace windows

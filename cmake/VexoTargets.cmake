@@ -1,0 +1,26 @@
+# Settings every target of our own gets: strict warnings (errors in our code)
+# and, when asked for, the sanitizers.
+function(vexo_defaults target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Wunused -Woverloaded-virtual -Werror)
+  target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  if(VEXO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A library of our own. KIND is STATIC; QT lists the Qt modules it links.
+function(vexo_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;QT" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  foreach(mod IN LISTS ARG_QT)
+    target_link_libraries(${target} PUBLIC Qt6::${mod})
+  endforeach()
+  if(ARG_LINK)
+    target_link_libraries(${target} PUBLIC ${ARG_LINK})
+  endif()
+  vexo_defaults(${target})
+endfunction()

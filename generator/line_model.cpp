@@ -1,0 +1,195 @@
+#include "generator/line_model.h"
+
+#include <QFontMetricsF>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+
+LineModel::LineModel(QTextDocument *document, QObject *parent) : QObject(parent), doc_(document) {
+    connect(doc_, &QTextDocument::contentsChange, this, &LineModel::onContentsChange);
+}
+
+void LineModel::setWrapWidth(qreal width) {
+    if (width == width_)
+        return;
+    width_ = width;
+    invalidateAll();
+}
+
+void LineModel::invalidateAll() {
+    allDirty_ = true;
+    dirtyFrom_ = dirtyTo_ = -1;
+}
+
+void LineModel::onContentsChange(int position, int removed, int added) {
+    if (allDirty_)
+        return;
+    // Keep one range of changed characters; an earlier range shifts with the edit.
+    const int end = position + added;
+    if (dirtyFrom_ < 0) {
+        dirtyFrom_ = position;
+        dirtyTo_ = end;
+        return;
+    }
+    if (dirtyTo_ > position)
+        dirtyTo_ = std::max(position, dirtyTo_ + added - removed);
+    dirtyFrom_ = std::min(dirtyFrom_, position);
+    dirtyTo_ = std::max(dirtyTo_, end);
+}
+
+void LineModel::resetMetrics() {
+    font_ = doc_->defaultFont();
+    advance_.assign(0x800, -1.0f);
+    const QFontMetricsF fm(font_);
+    // Room for kerning, hinting and a last glyph that reaches past its advance:
+    // a line this close to the width gets the full layout instead.
+    safety_ = 3.0 + std::max<qreal>(0, -fm.minRightBearing());
+}
+
+void LineModel::measureDirty() {
+    if (allDirty_) {
+        allDirty_ = false;
+        dirtyFrom_ = dirtyTo_ = -1;
+        resetMetrics();
+        measureRange(doc_->begin(), doc_->lastBlock());
+        return;
+    }
+    if (dirtyFrom_ < 0)
+        return;
+    const int last = doc_->characterCount() - 1;
+    const QTextBlock from = doc_->findBlock(std::clamp(dirtyFrom_, 0, last));
+    const QTextBlock to = doc_->findBlock(std::clamp(dirtyTo_, 0, last));
+    dirtyFrom_ = dirtyTo_ = -1;
+    measureRange(from.isValid() ? from : doc_->begin(), to.isValid() ? to : doc_->lastBlock());
+}
+
+void LineModel::measureRange(QTextBlock block, const QTextBlock &to) {
+    const int stop = to.blockNumber();
+    for (; block.isValid() && block.blockNumber() <= stop; block = block.next()) {
+        const int n = measureBlock(block);
+        if (block.lineCount() != n)
+            block.setLineCount(n);
+    }
+}
+
+bool LineModel::fitsOnOneLine(const QString &text) {
+    const qreal limit = width_ - safety_;
+    qreal sum = 0;
+    QFontMetricsF fm(font_);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x800)
+            return false;  // tabs, controls and other scripts take the full layout
+        float &a = advance_[u];
+        if (a < 0)
+            a = static_cast<float>(fm.horizontalAdvance(c));
+        sum += a;
+        if (sum > limit)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<int, int>> LineModel::breakBlock(const QTextBlock &block) {
+    std::vector<std::pair<int, int>> lines;
+    const QString text = block.text();
+    QTextLayout layout(text, font_);
+    layout.setTextOption(doc_->defaultTextOption());
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width_);
+        lines.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.empty())
+        lines.emplace_back(0, 0);
+    return lines;
+}
+
+int LineModel::measureBlock(const QTextBlock &block) {
+    if (width_ <= 0)
+        return 1;
+    const QString text = block.text();
+    if (text.isEmpty() || fitsOnOneLine(text))
+        return 1;
+    return static_cast<int>(breakBlock(block).size());
+}
+
+int LineModel::displayedLineCount() {
+    measureDirty();
+    return doc_->lineCount();
+}
+
+int LineModel::count() {
+    const int lines = displayedLineCount();
+    // An empty last displayed line (after a final line break, or an empty pane)
+    // is not an entry.
+    return doc_->lastBlock().length() <= 1 ? lines - 1 : lines;
+}
+
+QString LineModel::line(int index) {
+    if (index < 0 || index >= displayedLineCount())
+        return {};
+    const QTextBlock block = doc_->findBlockByLineNumber(index);
+    if (!block.isValid())
+        return {};
+    const int within = index - block.firstLineNumber();
+    if (block.lineCount() == 1)
+        return block.text().left(kMaxLineLength);
+    const auto lines = breakBlock(block);
+    if (within < 0 || within >= static_cast<int>(lines.size()))
+        return {};
+    return block.text().mid(lines[within].first, std::min(lines[within].second, kMaxLineLength));
+}
+
+void LineModel::replace(int index, const QString &text) {
+    if (index < 0 || index >= displayedLineCount())
+        return;
+    const QTextBlock block = doc_->findBlockByLineNumber(index);
+    if (!block.isValid())
+        return;
+    int start = 0;
+    int length = block.length() - 1;
+    if (block.lineCount() > 1) {
+        const auto lines = breakBlock(block);
+        const int within = index - block.firstLineNumber();
+        if (within < 0 || within >= static_cast<int>(lines.size()))
+            return;
+        start = lines[within].first;
+        length = lines[within].second;
+    }
+    QTextCursor cursor(doc_);
+    cursor.setPosition(block.position() + start);
+    cursor.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+QString LineModel::plainText() const {
+    QString text = doc_->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString LineModel::crlfText() const {
+    QString text = doc_->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return text;
+}
+
+bool LineModel::plainTextEquals(const QString &text) const {
+    // characterCount() counts each block's separator and one final one.
+    if (doc_->characterCount() != text.size() + 1)
+        return false;
+    return plainText() == text;
+}
+
+void LineModel::setPlainText(const QString &text) {
+    doc_->setPlainText(text);
+    invalidateAll();
+}

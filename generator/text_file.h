@@ -1,0 +1,31 @@
+#pragma once
+// Reading and writing whole text files, the way every pane of the program does.
+#include "generator/text_codec.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace textfile {
+
+// The most characters a text pane takes. A million-entry list of a dozen
+// characters an entry (about 14 million characters with its line breaks) loads
+// in a few seconds and under a gigabyte; 32 Mi characters keeps a pane
+// responsive on a machine with 8 GB of memory. Larger files are refused with the
+// capacity failure before they are decoded.
+inline constexpr qsizetype kPaneCapacity = 32 * 1024 * 1024;
+
+// Reads the named file whole. The name is used exactly as given; a relative name
+// is resolved against the process's current directory. Anything that is not a
+// regular file (a directory, a FIFO, a device) fails at once, without blocking.
+// Throws Failure::cannotOpen(name) or Failure::paneCapacity().
+DecodedText readTextFile(const QString &name, qsizetype capacity = kPaneCapacity);
+
+// Writes bytes to the named file without ever destroying the old one: the bytes
+// go to a new file in the same directory, which then takes the old file's place
+// in one step. On any failure the old file is unchanged and no stray file stays.
+// Permission bits of an existing file are kept; a symbolic link is followed and
+// the file it points to is replaced. Throws Failure::cannotCreate(name) or
+// Failure::writeFailed().
+void writeFileSafely(const QString &name, QByteArrayView bytes);
+
+}  // namespace textfile

@@ -1,0 +1,61 @@
+#include "generator/text_pane.h"
+
+#include "generator/text_file.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+TextPane::TextPane(QWidget *parent) : QPlainTextEdit(parent), model_(document(), this) {
+    setTabChangesFocus(true);
+    updateWrapWidth();
+}
+
+void TextPane::Load(const QString &fileName) {
+    DecodedText file = textfile::readTextFile(fileName);
+    encoding_ = file.encoding;
+    if (model_.plainTextEquals(file.text))
+        return;
+    // Suspend painting so a large list is drawn once, after it is in place.
+    const bool wasEnabled = updatesEnabled();
+    setUpdatesEnabled(false);
+    setPlainText(file.text);
+    model_.invalidateAll();
+    setUpdatesEnabled(wasEnabled);
+}
+
+void TextPane::Save(const QString &fileName) const {
+    textfile::writeFileSafely(fileName, textcodec::encodeWithCrLf(model_.plainText(), encoding_));
+}
+
+void TextPane::setPaneText(const QString &text) {
+    setPlainText(text);
+    model_.invalidateAll();
+}
+
+void TextPane::ensureLaidOut() {
+    ensurePolished();
+    QResizeEvent event(size(), size());
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void TextPane::updateWrapWidth() {
+    if (lineWrapMode() == QPlainTextEdit::NoWrap) {
+        model_.setWrapWidth(0);
+        return;
+    }
+    model_.setWrapWidth(viewport()->width() - 2 * document()->documentMargin());
+}
+
+void TextPane::resizeEvent(QResizeEvent *event) {
+    QPlainTextEdit::resizeEvent(event);
+    // The widget's own layout starts over at a new width; so do the counts.
+    model_.invalidateAll();
+    updateWrapWidth();
+}
+
+void TextPane::changeEvent(QEvent *event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        model_.invalidateAll();
+}

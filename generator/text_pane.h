@@ -1,0 +1,46 @@
+#pragma once
+// A multi-line text pane whose line operations work on displayed lines: the
+// list panes and the result panes of the main window.
+#include "generator/line_model.h"
+#include "generator/text_codec.h"
+
+#include <QPlainTextEdit>
+
+class TextPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextPane(QWidget *parent = nullptr);
+
+    LineModel &lines() { return model_; }
+
+    int Count() { return model_.count(); }
+    QString Line(int index) { return model_.line(index); }
+    void Replace(int index, const QString &text) { model_.replace(index, text); }
+    QString Text() const { return model_.crlfText(); }
+
+    // Replaces the whole text with the named file's text; leaves the pane
+    // untouched (caret and scroll position included) when the text is the same.
+    void Load(const QString &fileName);
+    // Writes the whole text to the named file, CR LF between lines, in the
+    // encoding of the file last loaded (UTF-8 when never loaded, or when that
+    // encoding cannot hold the text).
+    void Save(const QString &fileName) const;
+
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+
+    // Sets the content programmatically: lines separated by '\n'.
+    void setPaneText(const QString &text);
+    // Lays the pane out now so that its wrap width is known before it is shown.
+    void ensureLaidOut();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateWrapWidth();
+
+    LineModel model_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+};

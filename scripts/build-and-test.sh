@@ -1,0 +1,11 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs the whole test suite
+# headless (offscreen platform; the end-to-end test uses Xvfb).
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
+  xvfb xdotool openbox x11-utils imagemagick
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$top/build"
+cd "$top/build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
