@@ -1,12 +1,36 @@
 #include "generator/line_model.h"
 
 #include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 
+namespace {
+
+// A document reports its changes only while it has a layout. A document that no
+// widget shows gets this one, which lays out nothing: the model measures lines
+// itself.
+class CountingOnlyLayout : public QAbstractTextDocumentLayout {
+public:
+    explicit CountingOnlyLayout(QTextDocument *doc) : QAbstractTextDocumentLayout(doc) {}
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+}  // namespace
+
 LineModel::LineModel(QTextDocument *document, QObject *parent) : QObject(parent), doc_(document) {
+    if (!doc_->findChild<QAbstractTextDocumentLayout *>(QString(), Qt::FindDirectChildrenOnly))
+        doc_->setDocumentLayout(new CountingOnlyLayout(doc_));
     connect(doc_, &QTextDocument::contentsChange, this, &LineModel::onContentsChange);
 }
 

@@ -1,0 +1,169 @@
+// The displayed-line model: Count, Line, Replace and Text on wrapped lines.
+#include "app/fonts.h"
+#include "generator/line_model.h"
+#include "generator/text_codec.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+struct Fixture {
+    QTextDocument doc;
+    LineModel model{&doc};
+    explicit Fixture(const QString &text, qreal width = 137) {
+        doc.setDefaultFont(fonts::arial(11));
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        doc.setDefaultTextOption(option);
+        model.setWrapWidth(width);
+        model.setPlainText(text);
+    }
+};
+
+}  // namespace
+
+class TestLineModel : public QObject {
+    Q_OBJECT
+private slots:
+    void countFollowsLineBreaks_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("a") << QByteArray("a") << 1;
+        QTest::newRow("a + break") << QByteArray("a\r\n") << 1;
+        QTest::newRow("a + two breaks") << QByteArray("a\r\n\r\n") << 2;
+        QTest::newRow("initial content") << QByteArray("Not loaded yet\r\n") << 1;
+        QTest::newRow("three lines, final break") << QByteArray("a\r\nb\r\nc\r\n") << 3;
+        QTest::newRow("three lines, no final break") << QByteArray("a\r\nb\r\nc") << 3;
+        QTest::newRow("three lines, two final breaks") << QByteArray("a\r\nb\r\nc\r\n\r\n") << 4;
+        QTest::newRow("a LF LF b") << QByteArray("a\n\nb") << 3;
+        QTest::newRow("a LF CR") << QByteArray("a\n\r") << 2;
+        QTest::newRow("a CR b") << QByteArray("a\rb") << 2;
+        QTest::newRow("zero byte") << QByteArray("a\nb\0c\nd\ne", 9) << 2;
+        QTest::newRow("only breaks") << QByteArray("\r\n\r\n\r\n") << 3;
+    }
+    void countFollowsLineBreaks() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, count);
+        Fixture f(textcodec::decodeFileBytes(file).text);
+        QCOMPARE(f.model.count(), count);
+        QCOMPARE(f.model.line(count), QString());
+    }
+
+    void lineAndItsEnd() {
+        Fixture f(QStringLiteral("Crimson\n\nCrown\n"));
+        QCOMPARE(f.model.line(0), QStringLiteral("Crimson"));
+        QCOMPARE(f.model.line(1), QString());
+        QCOMPARE(f.model.line(2), QStringLiteral("Crown"));
+        QCOMPARE(f.model.line(3), QString());
+        QCOMPARE(f.model.line(1000), QString());
+        QCOMPARE(f.model.line(-1), QString());
+        QCOMPARE(f.model.crlfText(), QStringLiteral("Crimson\r\n\r\nCrown\r\n"));
+    }
+
+    // An entry wider than the pane counts as several entries, each a displayed piece.
+    void longEntryWraps_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("words") << QStringLiteral("The Legend of the Seven Shattered Crowns of the Northern Realm");
+        QTest::newRow("one long word") << QString(60, QLatin1Char('m'));
+        QTest::newRow("tabs") << QStringLiteral("Sword\tof\tthe\tEndless\tNight\tand\tthe\tDawn");
+    }
+    void longEntryWraps() {
+        QFETCH(QString, entry);
+        const qreal width = 137;
+        Fixture f(entry + QStringLiteral("\nShort\n"), width);
+        const int n = f.model.count();
+        QVERIFY2(n >= 3, qPrintable(QString::number(n)));
+        QString joined;
+        for (int i = 0; i < n - 1; ++i) {
+            const QString piece = f.model.line(i);
+            QVERIFY(!piece.isEmpty());
+            joined += piece;
+        }
+        QCOMPARE(joined, entry);
+        QCOMPARE(f.model.line(n - 1), QStringLiteral("Short"));
+        // Each piece but the last reaches close to the width: it really is a wrap.
+        QFontMetricsF fm(fonts::arial(11));
+        if (!entry.contains(QLatin1Char('\t')))
+            QVERIFY(fm.horizontalAdvance(f.model.line(0).trimmed()) <= width);
+    }
+
+    void narrowerPaneMeansMoreLines() {
+        const QString entry = QStringLiteral("Blade of the Wandering Star");
+        Fixture wide(entry, 400);
+        Fixture narrow(entry, 60);
+        QCOMPARE(wide.model.count(), 1);
+        QVERIFY(narrow.model.count() > 1);
+        narrow.model.setWrapWidth(400);
+        QCOMPARE(narrow.model.count(), 1);
+    }
+
+    void replace_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("with");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty line + break") << "\n" << 0 << "Ashford" << "Ashford\n";
+        QTest::newRow("middle line") << "a\nb\nc" << 1 << "x" << "a\nx\nc";
+        QTest::newRow("by empty text") << "a\nb\n" << 0 << "" << "\nb\n";
+        QTest::newRow("empty last displayed line") << "a\nb\n" << 2 << "x" << "a\nb\nx";
+        QTest::newRow("past the end: nothing") << "a\nb\n" << 3 << "x" << "a\nb\n";
+        QTest::newRow("negative: nothing") << "a\n" << -1 << "x" << "a\n";
+        QTest::newRow("empty pane") << "" << 0 << "x" << "x";
+    }
+    void replace() {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(QString, with);
+        QFETCH(QString, after);
+        Fixture f(text);
+        f.model.replace(index, with);
+        QCOMPARE(f.model.plainText(), after);
+    }
+
+    // Replacing line 0 of a wrapped entry replaces that displayed piece alone; the
+    // hidden rest stays and re-wraps with the new text.
+    void replaceFirstPieceOfWrappedEntry() {
+        const QString entry = QStringLiteral("Sunward Chronicle of Forgotten Lanterns");
+        Fixture f(entry + QLatin1Char('\n'), 100);
+        QVERIFY(f.model.count() >= 2);
+        const QString first = f.model.line(0);
+        f.model.replace(0, QStringLiteral("Ash "));
+        QCOMPARE(f.model.plainText(), QStringLiteral("Ash ") + entry.mid(first.size()) + QLatin1Char('\n'));
+    }
+
+    void editsAreCountedAgain() {
+        Fixture f(QStringLiteral("alpha\nbeta\ngamma"));
+        QCOMPARE(f.model.count(), 3);
+        QTextCursor cursor(&f.doc);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("\ndelta"));
+        QCOMPARE(f.model.count(), 4);
+        cursor.insertText(QStringLiteral(" and a very long tail that surely wraps in the pane"));
+        QVERIFY(f.model.count() > 4);
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();  // drops "alpha\n"
+        QCOMPARE(f.model.line(0), QStringLiteral("beta"));
+        // Enter after the last character of a list without a final break: the
+        // count stays; a second Enter raises it by one.
+        Fixture g(QStringLiteral("a\nb"));
+        QTextCursor end(&g.doc);
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("\n"));
+        QCOMPARE(g.model.count(), 2);
+        end.insertText(QStringLiteral("\n"));
+        QCOMPARE(g.model.count(), 3);
+    }
+
+    void lineIsCappedAt4096Characters() {
+        Fixture f(QString(5000, QLatin1Char('w')), 0);  // no wrapping
+        QCOMPARE(f.model.count(), 1);
+        QCOMPARE(f.model.line(0).size(), 4096);
+    }
+};
+
+QTEST_MAIN(TestLineModel)
+#include "test_line_model.moc"
