@@ -37,6 +37,7 @@ void TextPane::ensureLaidOut() {
     ensurePolished();
     QResizeEvent event(size(), size());
     QCoreApplication::sendEvent(this, &event);
+    updateWrapWidth();
 }
 
 void TextPane::updateWrapWidth() {
@@ -52,6 +53,13 @@ void TextPane::resizeEvent(QResizeEvent *event) {
     // The widget's own layout starts over at a new width; so do the counts.
     model_.invalidateAll();
     updateWrapWidth();
+}
+
+bool TextPane::viewportEvent(QEvent *event) {
+    const bool handled = QPlainTextEdit::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        updateWrapWidth();
+    return handled;
 }
 
 void TextPane::changeEvent(QEvent *event) {

@@ -82,7 +82,10 @@ QLineEdit *countField(QWidget *parent, const QRect &geometry, const QString &tex
 TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSize) {
     setObjectName(QStringLiteral("Form1"));
     setFont(fonts::msSansSerif());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/castle-32.png")));
+    QIcon castle;
+    for (int size : {16, 32, 48, 64})
+        castle.addFile(QStringLiteral(":/icons/castle-%1.png").arg(size));
+    setWindowIcon(castle);
     buildMenu();
     client = new GraphicPanel(this);
     const int menuHeight = MainMenu1->sizeHint().height();

@@ -12,6 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new AppStyle);
     registry::createAllWindows();
+    QApplication::setWindowIcon(windows::mainWindow()->windowIcon());
     QWidget *main = windows::mainWindow();
     main->show();
     main->raise();

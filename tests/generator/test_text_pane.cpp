@@ -1,0 +1,140 @@
+// The list pane widget: its displayed lines agree with what Qt draws, and
+// loading follows the pane's rules.
+#include "app/fonts.h"
+#include "generator/text_pane.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+QString sampleList(int entries) {
+    static const char *words[] = {"Ash", "Blade", "of", "the", "Crimson", "Moon", "Eternal", "Wandering",
+                                  "Sky", "Shattered", "Crown", "and", "Lanterns", "Everdeep", "x", "Iron"};
+    QRandomGenerator rng(12345);
+    QStringList lines;
+    for (int i = 0; i < entries; ++i) {
+        QStringList entry;
+        const int n = int(rng.bounded(1, 9));
+        for (int k = 0; k < n; ++k)
+            entry << QString::fromLatin1(words[rng.bounded(16)]);
+        lines << entry.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+TextPane *makePane(QWidget *parent) {
+    auto *pane = new TextPane(parent);
+    pane->setGeometry(16, 96, 161, 209);
+    pane->setFont(fonts::arial(11));
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->ensureLaidOut();
+    return pane;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class TestTextPane : public QObject {
+    Q_OBJECT
+private slots:
+    // Our counts, taken before the pane is ever painted, match the breaks Qt's
+    // own layout makes when it draws the blocks.
+    void countsMatchWhatIsDrawn() {
+        QWidget window;
+        window.resize(300, 400);
+        TextPane *pane = makePane(&window);
+        pane->setPaneText(sampleList(300));
+        const int ourCount = pane->Count();
+        std::vector<int> ours;
+        for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+            ours.push_back(b.lineCount());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar *bar = pane->verticalScrollBar();
+        int checked = 0;
+        for (int v = 0; v <= bar->maximum(); v += std::max(1, bar->pageStep() / 2)) {
+            bar->setValue(v);
+            pane->viewport()->repaint();
+            for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next()) {
+                if (b.layout() && b.layout()->lineCount() > 0) {
+                    QCOMPARE(b.layout()->lineCount(), ours[size_t(b.blockNumber())]);
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 250);
+        QCOMPARE(pane->Count(), ourCount);
+        QVERIFY(ourCount > 300);  // some entries wrap
+    }
+
+    void loadReplacesAndSameTextChangesNothing() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.txt"));
+        const QString b = dir.filePath(QStringLiteral("b.txt"));
+        writeFile(a, sampleList(200).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
+        writeFile(b, sampleList(200).toUtf8());  // same entries, LF breaks
+        QWidget window;
+        TextPane *pane = makePane(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        pane->Load(a);
+        QTextCursor cursor = pane->textCursor();
+        cursor.setPosition(500);
+        pane->setTextCursor(cursor);
+        pane->verticalScrollBar()->setValue(40);
+        QCoreApplication::processEvents();
+        const int scrolled = pane->verticalScrollBar()->value();
+        pane->Load(b);  // the same text once normalised: untouched
+        QCoreApplication::processEvents();
+        QCOMPARE(pane->textCursor().position(), 500);
+        QCOMPARE(pane->verticalScrollBar()->value(), scrolled);
+        writeFile(b, "Frost\nNova\n");
+        pane->Load(b);
+        QCOMPARE(pane->Text(), QStringLiteral("Frost\r\nNova\r\n"));
+        QCOMPARE(pane->textCursor().position(), 0);
+        QCOMPARE(pane->verticalScrollBar()->value(), 0);
+        QCOMPARE(pane->Count(), 2);
+    }
+
+    void saveKeepsTheLoadedEncoding_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("windows-1252") << QByteArray("\xe9p\xe9\x65\nd\x80") << QByteArray("\xe9p\xe9\x65\r\nd\x80");
+        QTest::newRow("utf-8") << QByteArray("\xc3\xa9p\xc3\xa9\x65\rx") << QByteArray("\xc3\xa9p\xc3\xa9\x65\r\nx");
+        QTest::newRow("zero byte") << QByteArray("a\nb\0c", 5) << QByteArray("a\r\nb");
+    }
+    void saveKeepsTheLoadedEncoding() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("in.txt")), file);
+        TextPane pane;
+        pane.Load(dir.filePath(QStringLiteral("in.txt")));
+        pane.Save(dir.filePath(QStringLiteral("out.txt")));
+        QFile out(dir.filePath(QStringLiteral("out.txt")));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), saved);
+    }
+
+    void failedLoadLeavesPane() {
+        TextPane pane;
+        pane.setPaneText(QStringLiteral("Not loaded yet\n"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, pane.Load(QStringLiteral("/no/such/file.txt")));
+        QCOMPARE(pane.Text(), QStringLiteral("Not loaded yet\r\n"));
+    }
+};
+
+QTEST_MAIN(TestTextPane)
+#include "test_text_pane.moc"
