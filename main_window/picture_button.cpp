@@ -1,8 +1,8 @@
 #include "main_window/picture_button.h"
 
-#include <QBitmap>
+#include "app/pictures.h"
+
 #include <QHelpEvent>
-#include <QImage>
 #include <QToolTip>
 
 namespace {
@@ -11,28 +11,13 @@ constexpr int kHintShowMs = 2500;
 
 PictureButton::PictureButton(QWidget *parent, const QString &picturePath, const QString &hint, bool handCursor)
     : QToolButton(parent) {
-    setIcon(QIcon(pictureWithTransparentCorner(picturePath)));
+    setIcon(QIcon(pictures::loadWithTransparentCorner(picturePath)));
     setIconSize(QSize(32, 32));
     setAutoRaise(false);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(hint);
     setAccessibleName(hint);
     setCursor(handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-QPixmap PictureButton::pictureWithTransparentCorner(const QString &path) {
-    QImage image(path);
-    if (image.isNull())
-        return {};
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return QPixmap::fromImage(image);
 }
 
 bool PictureButton::event(QEvent *event) {

@@ -9,8 +9,6 @@ class PictureButton : public QToolButton {
 public:
     PictureButton(QWidget *parent, const QString &picturePath, const QString &hint, bool handCursor);
 
-    static QPixmap pictureWithTransparentCorner(const QString &path);
-
 protected:
     bool event(QEvent *event) override;
 };

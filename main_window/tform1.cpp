@@ -178,7 +178,13 @@ void TForm1::buildControls() {
     tut = pushButton(client, QStringLiteral("Tutoriels"), {592, 12, 97, 33});
     connect(tut, &QPushButton::clicked, this, failures::guarded([this] { tutClick(); }));
 
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    const std::pair<QWidget *, const char *> names[] = {
+        {SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"},
+        {SpeedButton4, "SpeedButton4"}, {SpeedButton5, "SpeedButton5"}, {SpeedButton6, "SpeedButton6"},
+        {BtGenerate, "BtGenerate"}, {Button1, "Button1"}, {Button3, "Button3"}, {Button4, "Button4"},
+        {Button5, "Button5"}, {Btmale, "Btmale"}, {BtFemale, "BtFemale"}, {tut, "tut"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
     QWidget *order[] = {Memo1, Memo2, BtGenerate, Memo3, Memo4, Button3, Edit1, Edit2,
                         Button1, Button4, Button5, Btmale, BtFemale, tut};
     for (size_t i = 1; i < std::size(order); ++i)

@@ -1,0 +1,359 @@
+// The main window in the running program: first activation, the count fields'
+// refresh, the modes, the generate button and the shortcuts.
+#include "app/activation_tracker.h"
+#include "app/failure_guard.h"
+#include "app/graphic_panel.h"
+#include "app/program/window_registry.h"
+#include "file_browser/file_browser_forms.h"
+#include "generator/text_pane.h"
+#include "info_windows/info_forms.h"
+#include "main_window/picture_button.h"
+#include "main_window/tform1.h"
+#include "tutorials/tform14.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList messages;
+
+void writeList(const QString &name, const QStringList &entries) {
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+QStringList entries(const QString &prefix, int n) {
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+// The focus leaves the main window for another window of the program and comes back.
+void activateMainAgain() {
+    ActivationTracker::instance().focusWindowChanged(Form7->windowHandle() ? Form7->windowHandle() : nullptr);
+    Form7->show();
+    ActivationTracker::instance().focusWindowChanged(Form7->windowHandle());
+    Form7->hide();
+    ActivationTracker::instance().focusWindowChanged(Form1->windowHandle());
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString oldCwd;
+
+private slots:
+    void initTestCase() {
+        oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        failures::setReporter([](const QString &text) { messages << text; });
+        registry::createAllWindows();
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldCwd); }
+    void init() { messages.clear(); }
+
+    // Start-up shows the main window alone, in its game-title presentation.
+    void startsHiddenExceptMain() {
+        QWidget *others[] = {Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
+        for (QWidget *w : others)
+            QVERIFY(w && !w->isVisible());
+        QCOMPARE(Form1->heading(), QStringLiteral("Random Game Title"));
+        QCOMPARE(Form1->BtGenerate->text(), QStringLiteral("Create a random game title"));
+        QVERIFY(Form1->Btmale->isHidden() && Form1->BtFemale->isHidden());
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("49"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("99"));
+        QVERIFY(Form1->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
+    }
+
+    // Without the default lists the first showing reports wordlist1.txt; each
+    // activation tries again, list 1 included, until both load once.
+    void firstActivationRetriesUntilBothLoad() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist1.txt kann nicht geöffnet werden.")});
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QTRY_COMPARE(Form1->Edit1->text(), QStringLiteral("1"));
+
+        writeList(QStringLiteral("wordlist1.txt"), entries(QStringLiteral("first"), 12));
+        messages.clear();
+        activateMainAgain();
+        QCOMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.")});
+        QCOMPARE(Form1->Memo3->Count(), 12);
+        QVERIFY(!Form1->firstLoadDone());
+
+        Form1->Memo3->setPaneText(QStringLiteral("typed by the user\n"));
+        writeList(QStringLiteral("wordlist2.txt"), entries(QStringLiteral("second"), 20));
+        messages.clear();
+        activateMainAgain();
+        QCOMPARE(messages, QStringList());
+        QVERIFY(Form1->firstLoadDone());
+        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("20"));
+
+        // Once loaded, later activations leave the lists alone.
+        Form1->Memo3->setPaneText(QStringLiteral("kept\n"));
+        activateMainAgain();
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("kept\r\n"));
+    }
+
+    // Returning from another application is not an activation.
+    void returnFromAnotherApplicationIsNoActivation() {
+        TForm *before = ActivationTracker::instance().lastActive();
+        QCOMPARE(before, static_cast<TForm *>(Form1));
+        ActivationTracker::instance().focusWindowChanged(nullptr);
+        ActivationTracker::instance().focusWindowChanged(Form1->windowHandle());
+        QCOMPARE(ActivationTracker::instance().lastActive(), before);
+    }
+
+    void countFieldsFollowTheLists() {
+        Form1->Memo3->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
+        Form1->Edit1->setText(QStringLiteral("5"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
+        // Typing a new entry after the last one raises the count.
+        Form1->Memo3->setFocus();
+        Form1->Memo3->moveCursor(QTextCursor::End);
+        QTest::keyClick(Form1->Memo3, Qt::Key_Return);
+        QTest::keyClicks(Form1->Memo3, QStringLiteral("Wyvern"));
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("13"), 300);
+    }
+
+    void clickOnBackgroundRefreshesAtOnce() {
+        Form1->Timer1->stop();
+        Form1->Memo3->setPaneText(QStringLiteral("a\nb\nc\n"));
+        Form1->Edit1->setText(QStringLiteral("77"));
+        const QPoint free(450, 165);
+        QVERIFY(!Form1->client->coversPoint(free));
+        QVERIFY(Form1->client->childAt(free) == nullptr);
+        QTest::mouseClick(Form1->client, Qt::LeftButton, {}, free);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("3"));
+        Form1->Edit1->setText(QStringLiteral("77"));
+        QTest::mouseClick(Form1->client, Qt::LeftButton, {}, QPoint(300, 200));  // on the result panel
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("77"));
+        Form1->Timer1->start();
+    }
+
+    // Each mode, from its tool button and from its menu item, loads its files and
+    // relabels the window the same way.
+    void modes_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("file1");
+        QTest::addColumn<QString>("file2");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("gender");
+        QTest::newRow("game title") << "SpeedButton3" << "GameTitleCreator1" << "wordlist1.txt" << "wordlist2.txt" << "Random Game Title" << "Create a random game title" << false;
+        QTest::newRow("hero") << "SpeedButton1" << "HeroNameCreator2" << "charlist1.txt" << "charlist2.txt" << "Random Hero Names" << "Create a random hero name" << true;
+        QTest::newRow("item") << "SpeedButton4" << "HeroNameCreator1" << "itemlist1.txt" << "itemlist2.txt" << "Random Item Names" << "Create a random item name" << false;
+        QTest::newRow("equipment") << "SpeedButton5" << "EquipmentNameCreator1" << "equilist1.txt" << "equilist2.txt" << "Random Equipment Names" << "Create an equipment name" << false;
+        QTest::newRow("skill") << "SpeedButton6" << "SkillNameCreator1" << "skillist1.txt" << "skillist2.txt" << "Random Skill Names" << "Create a random skill name" << false;
+    }
+    void modes() {
+        QFETCH(QString, button);
+        QFETCH(QString, menuItem);
+        QFETCH(QString, file1);
+        QFETCH(QString, file2);
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        QFETCH(bool, gender);
+        writeList(file1, {file1 + QStringLiteral(" one"), file1 + QStringLiteral(" two")});
+        writeList(file2, {file2 + QStringLiteral(" one")});
+        for (int way = 0; way < 2; ++way) {
+            Form1->Memo3->setPaneText(QStringLiteral("edited\n"));
+            Form1->Memo1->Replace(0, QStringLiteral("old"));
+            Form1->Btmale->setVisible(!gender);
+            if (way == 0)
+                qobject_cast<QAbstractButton *>(findButton(button))->click();
+            else
+                Form1->findChild<QAction *>(menuItem)->trigger();
+            QCOMPARE(messages, QStringList());
+            QCOMPARE(Form1->Memo3->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
+            QCOMPARE(Form1->Memo4->Line(0), file2 + QStringLiteral(" one"));
+            QCOMPARE(Form1->heading(), heading);
+            QCOMPARE(Form1->BtGenerate->text(), caption);
+            QCOMPARE(Form1->Memo1->Text(), QStringLiteral("\r\n"));
+            QCOMPARE(Form1->Btmale->isVisibleTo(Form1), gender);
+            QCOMPARE(Form1->BtFemale->isVisibleTo(Form1), gender);
+        }
+    }
+
+    void genderButtons() {
+        writeList(QStringLiteral("charlist1.txt"), {QStringLiteral("Aldric")});
+        writeList(QStringLiteral("charlist2.txt"), {QStringLiteral("Ashford")});
+        writeList(QStringLiteral("charlist3.txt"), {QStringLiteral("Elowen")});
+        Form1->SelectMode(modes::Mode::Hero);
+        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        Form1->BtFemale->click();
+        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Elowen"));
+        QCOMPARE(Form1->Memo4->Line(0), QStringLiteral("Ashford"));
+        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
+        Form1->Btmale->click();
+        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Aldric"));
+        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
+    }
+
+    // A missing second file leaves list 1 loaded and everything else as it was.
+    void modeFailsAtSecondFile() {
+        Form1->SelectMode(modes::Mode::Hero);
+        writeList(QStringLiteral("itemlist1.txt"), {QStringLiteral("Phoenix")});
+        QFile::remove(QStringLiteral("itemlist2.txt"));
+        const QString list2 = Form1->Memo4->Text();
+        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        messages.clear();
+        Form1->HeroNameCreator1->trigger();
+        QCOMPARE(messages, QStringList{QString::fromUtf8("Datei itemlist2.txt kann nicht geöffnet werden.")});
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Phoenix\r\n"));
+        QCOMPARE(Form1->Memo4->Text(), list2);
+        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
+        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(Form1->Btmale->isVisibleTo(Form1));
+    }
+
+    // A mode reads its files from the current directory at the moment it runs.
+    void modeReadsFromCurrentDirectory() {
+        QTemporaryDir other;
+        QVERIFY(QDir::setCurrent(other.path()));
+        writeList(QStringLiteral("skillist1.txt"), {QStringLiteral("Frost")});
+        writeList(QStringLiteral("skillist2.txt"), {QStringLiteral("Nova")});
+        Form1->SelectMode(modes::Mode::Skill);
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Frost"));
+    }
+
+    void generateDrawsFromTheLists() {
+        Form1->Timer1->stop();
+        Form1->Memo3->setPaneText(QStringLiteral("Crimson\n"));
+        Form1->Memo4->setPaneText(QStringLiteral("Crown\n"));
+        Form1->Edit1->setText(QStringLiteral("1"));
+        Form1->Edit2->setText(QStringLiteral("1"));
+        // Clicks within one millisecond draw alike: let the clock move between them.
+        for (int i = 0; i < 200 && Form1->Memo1->Line(0).isEmpty(); ++i) {
+            Form1->BtGenerate->click();
+            QTest::qWait(2);
+        }
+        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Crimson"));
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        Form1->Memo1->Replace(0, QStringLiteral("before"));
+        Form1->BtGenerate->click();
+        QCOMPARE(messages, QStringList{QString::fromUtf8("'abc' ist kein gültiger Integerwert.")});
+        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("before"));
+        Form1->Timer1->start();
+    }
+
+    // The menu's shortcuts act before the focused control, in every window.
+    void shortcutsWinOverTheFocusedControl_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("list pane") << "Memo3";
+        QTest::newRow("count field") << "Edit1";
+        QTest::newRow("information window") << "Form7";
+    }
+    void shortcutsWinOverTheFocusedControl() {
+        QFETCH(QString, where);
+        Form4->hide();
+        Form2->hide();
+        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        QWidget *target = where == QLatin1String("Form7") ? static_cast<QWidget *>(Form7)
+                          : where == QLatin1String("Edit1") ? static_cast<QWidget *>(Form1->Edit1)
+                                                            : static_cast<QWidget *>(Form1->Memo3);
+        if (target == Form7) {
+            Form7->show();
+            Form7->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form7));
+        } else {
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            target->setFocus();
+            if (target == Form1->Memo3)
+                Form1->Memo3->selectAll();
+        }
+        QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(Form4->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(Form2->isVisible());
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\n"));
+        Form7->hide();
+    }
+
+    void otherControlKeysReachThePane() {
+        Form2->hide();
+        Form4->hide();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        Form1->Memo3->setFocus();
+        Form1->Memo3->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QStringLiteral("Axe"));
+        QTest::keyClick(Form1->Memo3, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\nAxe"));
+        QTest::keyClick(Form1->Memo3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!Form4->isVisible());
+    }
+
+    void pictureButtonsHaveHints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("hand");
+        QTest::newRow("quit") << "SpeedButton2" << "Quitter" << true;
+        QTest::newRow("game title") << "SpeedButton3" << "Titre de jeu" << true;
+        QTest::newRow("hero") << "SpeedButton1" << QString::fromUtf8("Nom de héros") << true;
+        QTest::newRow("item") << "SpeedButton4" << "Nom d'objet" << true;
+        QTest::newRow("equipment") << "SpeedButton5" << "Nom d'equipements" << false;
+        QTest::newRow("skill") << "SpeedButton6" << "Nom de magies" << false;
+    }
+    void pictureButtonsHaveHints() {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        QFETCH(bool, hand);
+        auto *button = qobject_cast<PictureButton *>(findButton(name));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(button->accessibleName(), hint);
+        QCOMPARE(button->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Last: Ctrl+X from a list pane ends the event loop with exit code 0.
+    void ctrlXEndsTheProgram() {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        Form1->Memo3->setFocus();
+        Form1->Memo3->selectAll();
+        QEventLoop loop;
+        QTimer::singleShot(0, [] { QTest::keyClick(Form1->Memo3, Qt::Key_X, Qt::ControlModifier); });
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
+        QCOMPARE(loop.exec(), 0);
+        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
+    }
+
+private:
+    static QWidget *findButton(const QString &name) {
+        for (auto *w : Form1->findChildren<QWidget *>())
+            if (w->objectName() == name)
+                return w;
+        return nullptr;
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
