@@ -1,13 +1,152 @@
 #include "tutorials/tform14.h"
 
+#include "app/failure_guard.h"
+#include "app/fonts.h"
+#include "app/graphic_panel.h"
+#include "app/system_colors.h"
+#include "app/window_ops.h"
+#include "file_browser/file_browser_forms.h"
+#include "generator/text_file.h"
+#include "tutorials/body_text.h"
+
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 TForm14 *Form14 = nullptr;
 
-TForm14::TForm14(QWidget *owner)
-    : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, {745, 456}) {
-    MemoX = new QPlainTextEdit(this);
-    MemoX->setGeometry(208, 48, 521, 353);
+namespace {
+
+constexpr QSize kClientSize{745, 456};
+constexpr int kTitleRowHeight = 13;
+const QString kCredit = QStringLiteral("Label3");
+const QString kNothingLoaded = QStringLiteral("Nothing loaded yet.\r\n");
+
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(true);  // Enter clicks the button that has the focus, and no other
+    return button;
 }
 
-void TForm14::SaveBodyTo(const QString &) const {}
+}  // namespace
+
+TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue)
+    : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(catalogue) {
+    setObjectName(QStringLiteral("Form14"));
+    setFont(fonts::msSansSerif());
+    client = new GraphicPanel(this);
+    client->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, syscolors::kButtonFace);
+    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
+    client->setPalette(palette);
+
+    using namespace syscolors;
+    client->addLabel(QStringLiteral("Label1"), {48, 8}, fonts::arial(24, true), QStringLiteral("Tutorials"), kWindowText,
+                     QColor(192, 192, 192));
+    client->addLabel(QStringLiteral("Label2"), {200, 24}, fonts::msSansSerif(), QStringLiteral("This tutorial was made by:"),
+                     kWindowText, kButtonFace);
+    client->addLabel(kCredit, {328, 24}, fonts::msSansSerif(), QString(), kWindowText, kButtonFace);
+    client->addRect(QStringLiteral("Shape1"), {8, 40, 729, 369}, QColor(128, 128, 128));
+
+    ListBox1 = titleList(1, {16, 48, 177, 353});
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &QListWidget::clicked, this, failures::guarded([this] { ListBox1Click(); }));
+    ListBox2 = titleList(2, {16, 48, 177, 353});
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { ListBox2Click(); }));
+    connect(ListBox2, &QListWidget::clicked, this, failures::guarded([this] { ListBox2Click(); }));
+    ListBox2->setVisible(false);
+    ListBox2->setEnabled(false);
+
+    MemoX = new QPlainTextEdit(client);
+    MemoX->setObjectName(QStringLiteral("MemoX"));
+    MemoX->setAccessibleName(QStringLiteral("Tutorial"));
+    MemoX->setGeometry(208, 48, 521, 353);
+    MemoX->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoX->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoX->setTabChangesFocus(true);
+    MemoX->setPlainText(bodytext::toView(kNothingLoaded));
+
+    Button3 = pushButton(client, QStringLiteral("Button3"), QStringLiteral("Page 1"), {16, 416, 81, 33});
+    Button3->setEnabled(false);
+    connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));
+    Button4 = pushButton(client, QStringLiteral("Button4"), QStringLiteral("Page 2"), {112, 416, 81, 33});
+    connect(Button4, &QPushButton::clicked, this, failures::guarded([this] { Button4Click(); }));
+    Button1 = pushButton(client, QStringLiteral("Button1"), QStringLiteral("Save To file"), {408, 416, 113, 33});
+    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
+    Button2 = pushButton(client, QStringLiteral("Button2"), QStringLiteral("Close Window"), {528, 416, 113, 33});
+    connect(Button2, &QPushButton::clicked, this, failures::guarded([this] { Button2Click(); }));
+
+    QWidget *order[] = {ListBox1, MemoX, Button1, Button2, ListBox2, Button3, Button4};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    ListBox1->setFocus();  // the first control of the tab order has the focus when the window first opens
+}
+
+QListWidget *TForm14::titleList(int page, const QRect &geometry) {
+    auto *list = new QListWidget(client);
+    list->setObjectName(page == 1 ? QStringLiteral("ListBox1") : QStringLiteral("ListBox2"));
+    list->setAccessibleName(QStringLiteral("Page %1").arg(page));
+    list->setGeometry(geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setUniformItemSizes(true);
+    list->addItems(catalogue_.titles(page));
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(0, kTitleRowHeight));
+    return list;
+}
+
+// Asks every position of the page, in order, and shows the entry of each
+// selected one. The credit label and the body view are written only when their
+// text differs, so an unedited view keeps its caret and scroll position.
+void TForm14::SelectionStep(QListWidget *list, int page) {
+    for (int position = 0; position < list->count(); ++position) {
+        if (!list->item(position)->isSelected())
+            continue;
+        const tutorials::CatalogueEntry *entry = catalogue_.entry(page, position);
+        if (!entry)
+            continue;
+        if (client->labelText(kCredit) != entry->credit)
+            client->setLabelText(kCredit, entry->credit);
+        const QString view = bodytext::toView(catalogue_.body(*entry));
+        if (bodytext::normalizeRaw(MemoX->document()->toRawText()) != view)
+            MemoX->setPlainText(view);
+    }
+}
+
+void TForm14::ListBox1Click() { SelectionStep(ListBox1, 1); }
+
+void TForm14::ListBox2Click() { SelectionStep(ListBox2, 2); }
+
+void TForm14::Button1Click() { windows::Show(Form12); }
+
+void TForm14::Button2Click() { windows::Close(this); }
+
+void TForm14::Button3Click() {
+    ListBox2->setVisible(false);
+    ListBox2->setEnabled(false);
+    ListBox1->setVisible(true);
+    ListBox1->setEnabled(true);
+    Button4->setEnabled(true);
+    Button3->setEnabled(false);
+}
+
+void TForm14::Button4Click() {
+    ListBox1->setVisible(false);
+    ListBox1->setEnabled(false);
+    ListBox2->setVisible(true);
+    ListBox2->setEnabled(true);
+    Button4->setEnabled(false);
+    Button3->setEnabled(true);
+}
+
+QString TForm14::bodyViewText() const { return bodytext::fromView(MemoX->document()->toRawText()); }
+
+QString TForm14::creditText() const { return client->labelText(kCredit); }
+
+void TForm14::SaveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }

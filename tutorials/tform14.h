@@ -1,18 +1,47 @@
 #pragma once
-// The tutorial library window.
+// The tutorial library window: two pages of titles, the author of the shown
+// tutorial and its text in an editable body view, which can be saved to a file.
 #include "app/tform.h"
+#include "tutorials/catalogue.h"
 
+class GraphicPanel;
+class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 
 class TForm14 : public TForm {
     Q_OBJECT
 public:
-    explicit TForm14(QWidget *owner);
+    explicit TForm14(QWidget *owner, const tutorials::Catalogue &catalogue = tutorials::Catalogue::builtIn());
 
-    // Writes the body view's text as it stands now to the named file.
+    // Writes the body view's text as it stands now to the named file: every
+    // line followed by CR LF, UTF-8.
     void SaveBodyTo(const QString &fileName) const;
 
+    // The body view's text in body form (CR LF after every line).
+    QString bodyViewText() const;
+    // The credit label's text.
+    QString creditText() const;
+
+    // Controls, by their names in the window's design.
+    GraphicPanel *client = nullptr;  // Label1, Label2, Label3 (the credit) and Shape1
+    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
     QPlainTextEdit *MemoX = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+
+    // Handlers.
+    void ListBox1Click();
+    void ListBox2Click();
+    void Button1Click();  // "Save To file"
+    void Button2Click();  // "Close Window"
+    void Button3Click();  // "Page 1"
+    void Button4Click();  // "Page 2"
+
+private:
+    QListWidget *titleList(int page, const QRect &geometry);
+    void SelectionStep(QListWidget *list, int page);
+
+    const tutorials::Catalogue &catalogue_;
 };
 
 extern TForm14 *Form14;
