@@ -1,13 +1,248 @@
 #include "info_windows/info_forms.h"
 
+#include "app/failure_guard.h"
+#include "app/fonts.h"
+#include "app/graphic_panel.h"
+#include "app/program_identity.h"
+#include "app/system_colors.h"
+#include "app/window_ops.h"
+#include "info_windows/signature_picture.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
 TForm7 *Form7 = nullptr;
 TForm8 *Form8 = nullptr;
 TForm9 *Form9 = nullptr;
 TForm10 *Form10 = nullptr;
 TForm13 *Form13 = nullptr;
 
-TForm7::TForm7(QWidget *owner) : TForm(owner, QStringLiteral("Version"), {354, 253}, {281, 225}) {}
-TForm8::TForm8(QWidget *owner) : TForm(owner, QStringLiteral("Credits"), {295, 183}, {356, 328}) {}
-TForm9::TForm9(QWidget *owner) : TForm(owner, QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259}) {}
-TForm10::TForm10(QWidget *owner) : TForm(owner, QStringLiteral("Support"), {248, 121}, {305, 259}) {}
-TForm13::TForm13(QWidget *owner) : TForm(owner, QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173}) {}
+namespace {
+
+using Face = InfoForm::Face;
+using Labels = std::vector<InfoForm::LabelData>;
+
+QString u8(const char *text) { return QString::fromUtf8(text); }
+
+QFont fontOf(Face face) {
+    switch (face) {
+    case Face::Bold8:
+        return fonts::msSansSerif(11, true);
+    case Face::Bold10:
+        return fonts::msSansSerif(13, true);
+    case Face::Bold14:
+        return fonts::msSansSerif(19, true);
+    case Face::Strike8:
+        return fonts::msSansSerif(11, false, true);
+    case Face::BoldStrike10:
+        return fonts::msSansSerif(13, true, true);
+    case Face::Regular:
+    case Face::RepairMark:
+        break;
+    }
+    return fonts::msSansSerif();
+}
+
+const QColor kRepairGreen{0, 255, 0};
+
+// The translator, as the program credits him everywhere.
+QString translatorWithWeb() {
+    return QStringLiteral("%1 (%2)").arg(identity::kTranslatorName, identity::kTranslatorWeb);
+}
+
+// ---- Version -------------------------------------------------------------
+
+Labels versionLabels() {
+    return {
+        {QStringLiteral("Label1"), {112, 16}, Face::Regular, QStringLiteral("Version 2.1")},
+        {QStringLiteral("Label2"), {88, 32}, Face::Regular, u8("Créé en C++ avec la bibliothèque Qt")},
+        {QStringLiteral("Label3"), {96, 56}, Face::Bold8, u8("Programmé par:")},
+    };
+}
+
+// ---- Credits -------------------------------------------------------------
+
+// The name grid: three columns, eight rows 16 px apart.
+QPoint cell(int column, int row) {
+    constexpr int left[] = {24, 136, 232};
+    return {left[column - 1], 112 + 16 * (row - 1)};
+}
+
+Labels creditsLabels() {
+    const auto name = [](const char *label, QPoint where, const char *text) {
+        return InfoForm::LabelData{QString::fromLatin1(label), where, Face::Bold10, u8(text)};
+    };
+    return {
+        {QStringLiteral("Label1"), {96, 8}, Face::Regular, QStringLiteral("J'aimerai remercier tous les gens qui ")},
+        {QStringLiteral("Label2"), {88, 24}, Face::Regular, u8("m'ont aidés et qui ont crus en moi.")},
+        {QStringLiteral("Label3"), {112, 40}, Face::Regular, u8("Merci à ceux qui font des jeux avec leur éditeur !")},
+        {QStringLiteral("Label4"), {144, 56}, Face::Regular, u8("Spécialement:")},
+        {QStringLiteral("Label5"), {136, 72}, Face::Bold14, QStringLiteral("Kaelmyr")},
+        name("Label6", cell(1, 1), "Sylvenne"),
+        name("Label7", cell(1, 2), "Draknor"),
+        name("Label8", cell(1, 3), "Pixelune"),
+        name("Label9", cell(1, 4), "Orbeline"),
+        name("Label10", cell(1, 5), "Tanzor"),
+        name("Label11", cell(2, 1), "Kyrielle"),
+        name("Label12", cell(2, 2), "Grisombre"),
+        name("Label13", cell(2, 3), "Velourd"),
+        name("Label14", cell(2, 4), "Nefrine"),
+        name("Label15", cell(2, 5), "Zarkiel"),
+        name("Label16", cell(3, 1), "Ombrelune"),
+        name("Label17", cell(3, 2), "Faelith"),
+        name("Label18", cell(3, 3), "Korbeth"),
+        name("Label19", cell(3, 4), "Lysorian"),
+        {QStringLiteral("Label20"), {64, 272}, Face::Regular, QStringLiteral("Traduction : ") + translatorWithWeb()},
+        name("Label21", cell(3, 5), "Brumelin"),
+        name("Label22", cell(1, 6), "Quillon"),
+        name("Label23", cell(2, 6), "Estravel"),
+        name("Label24", cell(3, 6), "Torvane"),
+        name("Label25", cell(3, 7), "Aubépin"),
+        name("Label26", cell(2, 7), "Cendrix"),
+        name("Label27", cell(1, 7), "Nivarel"),
+        name("Label28", cell(1, 8), "Rhovan"),
+        name("Label29", cell(2, 8), "Sélyne"),
+        name("Label30", cell(3, 8), "Mordikai"),
+        {QStringLiteral("Label31"), {40, 256}, Face::Regular,
+         u8("Un remerciement spécial pour toutes les filles de la planète..")},
+    };
+}
+
+// ---- Known bugs ----------------------------------------------------------
+
+// Each repair mark comes after the last line of its fault's description and
+// covers the end of that line where it runs on under the mark.
+Labels knownBugsLabels() {
+    return {
+        {QStringLiteral("Label1"), {96, 16}, Face::Strike8, QStringLiteral("Ce programme contient juste deux \"bugs\":")},
+        {QStringLiteral("Label2"), {16, 40}, Face::BoldStrike10, QStringLiteral("1) Champs Vide")},
+        {QStringLiteral("Label3"), {16, 64}, Face::Regular,
+         u8("Ce bug provient de la liste des mots. Quand un nom est généré,")},
+        {QStringLiteral("Label4"), {16, 80}, Face::Regular, u8("il se peut que l'un des champs sois resté blanc.")},
+        {QStringLiteral("Label5"), {16, 96}, Face::Regular, u8("Je travaille actuellement sur la réparation de ce bug.")},
+        {QStringLiteral("Label6"), {16, 120}, Face::BoldStrike10, QStringLiteral("2) Longue liste = Longue Attente")},
+        {QStringLiteral("Label7"), {16, 144}, Face::Regular,
+         u8("Il s'agit d'un bug assez ennuyeux qui met beaucoup de temps à")},
+        {QStringLiteral("Label8"), {16, 160}, Face::Regular,
+         u8("générer un nom a partir d'une très longue liste de mots (Cela peut")},
+        {QStringLiteral("Label9"), {16, 176}, Face::Regular,
+         u8("aller jusqu'a 12 secondes pour un fichier pas si gros que ça....")},
+        {QStringLiteral("Label10"), {16, 192}, Face::Regular,
+         u8("Peut être que je vais diviser les listes par ordre alphabétique..")},
+        {QStringLiteral("Label11"), {208, 96}, Face::RepairMark, QStringLiteral("REPARE")},
+        {QStringLiteral("Label12"), {272, 192}, Face::RepairMark, QStringLiteral("REPARE")},
+    };
+}
+
+// ---- Support -------------------------------------------------------------
+
+Labels supportLabels() {
+    return {
+        {QStringLiteral("Label1"), {10, 112}, Face::Regular,
+         u8("Si vous avez trouvé un bug ou que vous avez besoin d'aide")},
+        {QStringLiteral("Label2"), {119, 128}, Face::Regular, QStringLiteral("envoyez un mail:")},
+        {QStringLiteral("Label3"), {40, 144}, Face::Bold8, QStringLiteral("vexo@example.org ou vexo.tool@example.net")},
+        {QStringLiteral("Label4"), {122, 160}, Face::Regular, QStringLiteral("Traduction :")},
+        {QStringLiteral("Label5"), {82, 176}, Face::Bold8, translatorWithWeb()},
+    };
+}
+
+// ---- What's new ----------------------------------------------------------
+
+Labels whatsNewLabels() {
+    return {
+        {QStringLiteral("Label1"), {80, 16}, Face::Regular, QStringLiteral("Les changements dans la V 2.1 :")},
+        {QStringLiteral("Label2"), {8, 40}, Face::Regular, u8("- Le bug \"Champ Blanc\" a été réparé")},
+        {QStringLiteral("Label3"), {8, 56}, Face::Regular, QStringLiteral("- Plus besoin d'attendre longtemps (!)")},
+        {QStringLiteral("Label4"), {8, 72}, Face::Regular, QStringLiteral("- Des listes de mots encore plus grand")},
+        {QStringLiteral("Label5"), {8, 88}, Face::Regular, u8("- La vitesse et l'efficacité ont étés accrues")},
+        {QStringLiteral("Label6"), {8, 104}, Face::Regular, QStringLiteral("- VF par ") + translatorWithWeb()},
+    };
+}
+
+}  // namespace
+
+// ---- The shared frame ----------------------------------------------------
+
+InfoForm::InfoForm(QWidget *owner, const QString &objectName, const QString &caption, QPoint framePosition,
+                   QSize clientSize)
+    : TForm(owner, caption, framePosition, clientSize) {
+    setObjectName(objectName);
+    setFont(fonts::msSansSerif());
+    client = new GraphicPanel(this);
+    client->setGeometry(QRect(QPoint(0, 0), clientSize));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, syscolors::kButtonFace);
+    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
+    client->setPalette(palette);
+}
+
+void InfoForm::addLabels(const std::vector<LabelData> &labels) {
+    for (const LabelData &label : labels) {
+        const bool mark = label.face == Face::RepairMark;
+        client->addLabel(label.name, label.topLeft, fontOf(label.face), label.text,
+                         mark ? kRepairGreen : syscolors::kWindowText, mark ? syscolors::kMenu : syscolors::kButtonFace);
+    }
+}
+
+void InfoForm::addOkButton(const QRect &geometry) {
+    Button1 = new QPushButton(QStringLiteral("OK"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(QStringLiteral("OK"));
+    Button1->setAccessibleDescription(u8("Ferme la fenêtre « %1 »").arg(windowTitle()));
+    Button1->setGeometry(geometry);
+    Button1->setAutoDefault(true);  // Enter clicks it while it has the focus; it is not the window's default
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
+}
+
+void InfoForm::addPicture(const QRect &box) {
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(u8("Signature de l'auteur"));
+    Image1->setAccessibleDescription(QStringLiteral("VEXO, vexo@example.org"));
+    Image1->setGeometry(box);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    Image1->setFocusPolicy(Qt::NoFocus);
+    const QImage &picture = signature::picture();
+    if (!picture.isNull())
+        Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void InfoForm::Button1Click() { windows::Close(this); }
+
+// ---- The five windows ----------------------------------------------------
+
+TForm7::TForm7(QWidget *owner)
+    : InfoForm(owner, QStringLiteral("Form7"), QStringLiteral("Version"), {354, 253}, {281, 225}) {
+    addLabels(versionLabels());
+    addPicture({24, 80, 233, 89});
+    addOkButton({88, 192, 105, 25});
+}
+
+TForm8::TForm8(QWidget *owner)
+    : InfoForm(owner, QStringLiteral("Form8"), QStringLiteral("Credits"), {295, 183}, {356, 328}) {
+    addLabels(creditsLabels());
+    addOkButton({112, 296, 129, 25});
+}
+
+TForm9::TForm9(QWidget *owner)
+    : InfoForm(owner, QStringLiteral("Form9"), QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259}) {
+    addLabels(knownBugsLabels());
+    addOkButton({128, 224, 97, 25});
+}
+
+TForm10::TForm10(QWidget *owner)
+    : InfoForm(owner, QStringLiteral("Form10"), QStringLiteral("Support"), {248, 121}, {305, 259}) {
+    addPicture({32, 8, 241, 97});
+    addLabels(supportLabels());
+    addOkButton({112, 208, 81, 25});
+}
+
+TForm13::TForm13(QWidget *owner)
+    : InfoForm(owner, QStringLiteral("Form13"), QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173}) {
+    addLabels(whatsNewLabels());
+    addOkButton({96, 136, 89, 33});
+}
