@@ -65,7 +65,8 @@ void LineModel::onContentsChange(int position, int removed, int added) {
 void LineModel::resetMetrics() {
     font_ = doc_->defaultFont();
     advance_.assign(0x800, -1.0f);
-    const QFontMetricsF fm(font_);
+    metrics_.emplace(font_);
+    const QFontMetricsF &fm = *metrics_;
     // Room for kerning, hinting and a last glyph that reaches past its advance:
     // a line this close to the width gets the full layout instead.
     safety_ = 3.0 + std::max<qreal>(0, -fm.minRightBearing());
@@ -76,7 +77,7 @@ void LineModel::measureDirty() {
         allDirty_ = false;
         dirtyFrom_ = dirtyTo_ = -1;
         resetMetrics();
-        measureRange(doc_->begin(), doc_->lastBlock());
+        measureAll();
         return;
     }
     if (dirtyFrom_ < 0)
@@ -88,6 +89,23 @@ void LineModel::measureDirty() {
     measureRange(from.isValid() ? from : doc_->begin(), to.isValid() ? to : doc_->lastBlock());
 }
 
+void LineModel::measureAll() {
+    // One pass over the raw text beside the blocks: asking each block for its
+    // text would copy a million small strings for a million-entry list.
+    const QString raw = doc_->toRawText();
+    const QChar *p = raw.constData();
+    const QChar *end = p + raw.size();
+    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        const QChar *lineEnd = std::find(p, end, QChar(QChar::ParagraphSeparator));
+        int n = 1;
+        if (width_ > 0 && lineEnd != p && !fitsOnOneLine(QStringView(p, lineEnd)))
+            n = static_cast<int>(breakBlock(block).size());
+        if (block.lineCount() != n)
+            block.setLineCount(n);
+        p = lineEnd == end ? end : lineEnd + 1;
+    }
+}
+
 void LineModel::measureRange(QTextBlock block, const QTextBlock &to) {
     const int stop = to.blockNumber();
     for (; block.isValid() && block.blockNumber() <= stop; block = block.next()) {
@@ -97,17 +115,16 @@ void LineModel::measureRange(QTextBlock block, const QTextBlock &to) {
     }
 }
 
-bool LineModel::fitsOnOneLine(const QString &text) {
+bool LineModel::fitsOnOneLine(QStringView text) {
     const qreal limit = width_ - safety_;
     qreal sum = 0;
-    QFontMetricsF fm(font_);
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u >= 0x800)
             return false;  // tabs, controls and other scripts take the full layout
         float &a = advance_[u];
         if (a < 0)
-            a = static_cast<float>(fm.horizontalAdvance(c));
+            a = static_cast<float>(metrics_->horizontalAdvance(c));
         sum += a;
         if (sum > limit)
             return false;

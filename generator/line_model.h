@@ -10,9 +10,11 @@
 // in O(log n). Blocks are measured again only after they change or the wrap
 // width does; an unchanged document costs nothing to count.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -51,7 +53,8 @@ private:
     void measureDirty();
     void measureRange(QTextBlock from, const QTextBlock &to);
     int measureBlock(const QTextBlock &block);
-    bool fitsOnOneLine(const QString &text);
+    bool fitsOnOneLine(QStringView text);
+    void measureAll();
     void resetMetrics();
     // Start and length of each displayed line of a block.
     std::vector<std::pair<int, int>> breakBlock(const QTextBlock &block);
@@ -62,6 +65,7 @@ private:
     int dirtyFrom_ = -1;  // character range changed since the last measure
     int dirtyTo_ = -1;
     QFont font_;
+    std::optional<QFontMetricsF> metrics_;
     std::vector<float> advance_;  // advance of each character below 0x800; <0: not yet known
     qreal safety_ = 0;
 };
