@@ -9,6 +9,7 @@
 #include "generator/text_file.h"
 #include "tutorials/body_text.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,8 @@ TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue)
     MemoX->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoX->setTabChangesFocus(true);
+    // Tab stops every eight average characters, as in the desktop's text boxes.
+    MemoX->setTabStopDistance(8 * QFontMetricsF(MemoX->font()).averageCharWidth());
     MemoX->setPlainText(bodytext::toView(kNothingLoaded));
 
     Button3 = pushButton(client, QStringLiteral("Button3"), QStringLiteral("Page 1"), {16, 416, 81, 33});
@@ -95,6 +98,7 @@ QListWidget *TForm14::titleList(int page, const QRect &geometry) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);  // a title too wide for the list is cut at its edge
     list->addItems(catalogue_.titles(page));
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSizeHint(QSize(0, kTitleRowHeight));
