@@ -27,11 +27,12 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/vexotool" << "Vexotool";
+        QTest::newRow("plain") << "/usr/bin/vexotool" << "vexotool";
+        QTest::newRow("first letter kept") << "/usr/bin/VexoTool" << "Vexotool";
         QTest::newRow("upper case") << "/opt/VEXO.EXE" << "Vexo";
         QTest::newRow("first dot cuts") << "/x/My.Tool.bin" << "My";
-        QTest::newRow("bare name") << "vexotool" << "Vexotool";
-        QTest::newRow("dot in directory") << "/a.b/tool" << "Tool";
+        QTest::newRow("bare name") << "vexotool" << "vexotool";
+        QTest::newRow("dot in directory") << "/a.b/tool" << "tool";
     }
     void applicationTitle() {
         QFETCH(QString, path);
