@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -26,7 +27,12 @@ void TForm::closeEvent(QCloseEvent *event) {
 void TForm::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     // The desktop hands the focus back to the main window when the active
-    // secondary window goes away; do so ourselves where no window manager does.
-    if (!isMainWindow() && !event->spontaneous() && QApplication::activeWindow() == nullptr)
-        windows::ActivateMainWindow();
+    // secondary window goes away; where no window manager does (a bare display
+    // server, the offscreen platform), do so ourselves once the hide is done.
+    if (!isMainWindow() && !event->spontaneous() && QApplication::activeWindow() == this) {
+        QTimer::singleShot(0, qApp, [] {
+            if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible())
+                windows::ActivateMainWindow();
+        });
+    }
 }

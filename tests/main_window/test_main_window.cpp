@@ -120,6 +120,17 @@ private slots:
         QCOMPARE(ActivationTracker::instance().lastActive(), before);
     }
 
+    // Closing the active secondary window gives the focus back to the main
+    // window, which counts as an activation.
+    void closingASecondaryWindowActivatesTheMainWindow() {
+        Form8->show();
+        Form8->activateWindow();
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form8));
+        Form8->close();
+        QVERIFY(!Form8->isVisible());
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form1));
+    }
+
     void countFieldsFollowTheLists() {
         Form1->Memo3->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
         QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
