@@ -7,12 +7,22 @@
 #include <QString>
 #include <functional>
 
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
+class FilterComboBox;
+class GraphicPanel;
+class QLineEdit;
+class QPushButton;
+
 struct DialogDesign {
     QString caption;
     QString buttonCaption;
     QPoint framePosition;
     QSize clientSize;
     int controlsOffset = 0;  // the open-list-1 dialog has its controls 16 px lower
+    QString controlNumber;   // the number in the controls' names: "1" or "12"
+    bool saves = false;      // the action writes the file (else it reads it)
 };
 
 class FileBrowserDialog : public TForm {
@@ -24,6 +34,38 @@ public:
     // What the action button does with the name box's text (load or save).
     void setAction(Action action) { action_ = std::move(action); }
 
+    // Links the controls to each other, fills the name box from the file list,
+    // sets the directory label and makes the action button the default.
+    void FormActivate() override;
+
+    // The dialog's directory, as its directory list shows it.
+    QString directory() const;
+    GraphicPanel *client() const { return client_; }
+    QString labelName() const { return labelName_; }
+    QString labelText() const;
+
 protected:
+    // Takes the name box's text exactly as it stands, runs the action on it and
+    // hides the dialog; a failure of the action leaves the dialog shown.
+    void performAction();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    GraphicPanel *client_ = nullptr;
+    FileListBox *fileList_ = nullptr;
+    DriveComboBox *driveCombo_ = nullptr;
+    DirectoryListBox *dirList_ = nullptr;
+    FilterComboBox *filterCombo_ = nullptr;
+    QPushButton *button_ = nullptr;
+    QLineEdit *edit_ = nullptr;
+
+private:
+    void firstShowing();
+
     Action action_;
+    QString labelName_;
+    bool saves_;
+    QString startDirectory_;  // the current directory when the dialog was made
+    bool shownBefore_ = false;
 };
