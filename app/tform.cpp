@@ -1,5 +1,6 @@
 #include "app/tform.h"
 
+#include "app/activation_tracker.h"
 #include "app/window_ops.h"
 
 #include <QApplication>
@@ -29,7 +30,8 @@ void TForm::hideEvent(QHideEvent *event) {
     // The desktop hands the focus back to the main window when the active
     // secondary window goes away; where no window manager does (a bare display
     // server, the offscreen platform), do so ourselves once the hide is done.
-    if (!isMainWindow() && !event->spontaneous() && QApplication::activeWindow() == this) {
+    const bool wasActive = QApplication::activeWindow() == this || ActivationTracker::instance().lastActive() == this;
+    if (!isMainWindow() && !event->spontaneous() && wasActive) {
         QTimer::singleShot(0, qApp, [] {
             if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible())
                 windows::ActivateMainWindow();
