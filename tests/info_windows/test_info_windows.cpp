@@ -104,6 +104,8 @@ private slots:
         QCOMPARE(failuresShown_, QStringList());
         for (const char *name : kInfoForms)
             infoForm(QString::fromLatin1(name))->hide();
+        // With every information window hidden the main window is active again.
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
     }
 
     // Runs first, before any window has been shown or moved.
@@ -453,6 +455,8 @@ private slots:
 
         QCOMPARE(window->isVisible(), !closes);
         QVERIFY(Form1->isVisible());  // the program goes on
+        // The main window takes over as the active window, or nothing changes.
+        QTRY_COMPARE(QApplication::activeWindow(), closes ? static_cast<QWidget *>(Form1) : window);
         if (closes) {
             // Everything survives for the next showing.
             showAndActivate(window);
@@ -477,6 +481,7 @@ private slots:
         window->move(moved);
         QTest::mouseClick(window->Button1, Qt::LeftButton);
         QVERIFY(!window->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
         showAndActivate(window);
         QCOMPARE(window->pos(), moved);
         window->move(stored);
