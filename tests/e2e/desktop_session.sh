@@ -1,0 +1,81 @@
+# A private X display for driving the program as a person would: Xvfb on a
+# free display number with the openbox window manager, so windows are
+# decorated, placed and activated as on a desktop. Sourced by POSIX shell
+# scripts; they call session_start, then use the helpers, and call
+# session_stop when they end (also on failure).
+
+session_dir=""
+session_xvfb_pid=""
+session_wm_pid=""
+
+session_log() { printf '%s\n' "$*" >&2; }
+
+# session_start WORKDIR [WIDTHxHEIGHT]: starts Xvfb and openbox, exports DISPLAY.
+session_start() {
+  session_dir=$1
+  screen=${2:-1280x1024}
+  : > "$session_dir/display"
+  # -displayfd lets the server pick a free display number, so several
+  # sessions (or a desktop already running here) never collide.
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+    3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+  session_xvfb_pid=$!
+  tries=0
+  while [ ! -s "$session_dir/display" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ] || ! kill -0 "$session_xvfb_pid" 2>/dev/null; then
+      session_log "Xvfb did not start:"; cat "$session_dir/xvfb.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  DISPLAY=:$(tr -d '\n' < "$session_dir/display")
+  export DISPLAY
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  session_wm_pid=$!
+  # The window manager is up once it announces itself on the root window.
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ]; then
+      session_log "openbox did not start:"; cat "$session_dir/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+session_stop() {
+  for pid in $session_wm_pid $session_xvfb_pid; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  session_wm_pid=""
+  session_xvfb_pid=""
+}
+
+# wait_window REGEX [SECONDS]: prints the id of the first visible window whose
+# title matches, waiting for it to appear.
+wait_window() {
+  timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# wait_no_window REGEX [SECONDS]: waits until no visible window has a
+# matching title; fails when one is still there after the time.
+wait_no_window() {
+  deadline=$(( $(date +%s) + ${2:-30} ))
+  while [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; do
+    [ "$(date +%s)" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+# client_origin WINDOW: prints "X Y", the screen position of the window's
+# client area (the window manager's frame excluded).
+client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'
+}
+
+# client_size WINDOW: prints "WIDTH HEIGHT" of the client area.
+client_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print w, h}'
+}
