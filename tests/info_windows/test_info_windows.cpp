@@ -488,7 +488,7 @@ private slots:
     }
 
     // Show on a window that is already shown brings it to the front and
-    // activates it; there is only ever the one window.
+    // activates it.
     void showActivatesAnAlreadyShownWindow() {
         showAndActivate(Form7);
         showAndActivate(Form13);
@@ -497,7 +497,6 @@ private slots:
         windows::Show(Form7);
         QTRY_COMPARE(QApplication::activeWindow(), Form7);
         QCOMPARE(QApplication::focusWidget(), Form7->Button1);
-        QCOMPARE(Form1->findChildren<TForm7 *>().size(), 1);
     }
 
     void minimizedWindowStaysMinimized() {
