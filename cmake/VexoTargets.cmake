@@ -9,6 +9,13 @@ function(vexo_defaults target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(VEXO_FUZZ)
+    # Coverage for libFuzzer in everything the fuzz targets link, plus the
+    # sanitizers that turn a silent fault into a report.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # A library of our own. KIND is STATIC; QT lists the Qt modules it links.

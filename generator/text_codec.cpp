@@ -79,6 +79,13 @@ QByteArray toWindows1252(QStringView text) {
     return out;
 }
 
+bool holdsDocumentBreaks(QStringView text) {
+    for (QChar c : text)
+        if (c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            return true;
+    return false;
+}
+
 QString normaliseLineBreaks(QStringView text) {
     QString out;
     out.reserve(text.size());
@@ -104,10 +111,14 @@ DecodedText decodeFileBytes(QByteArrayView bytes) {
         bytes = bytes.first(zero);
     DecodedText result;
     QString raw;
-    if (isValidUtf8(bytes)) {
+    bool utf8 = isValidUtf8(bytes);
+    if (utf8) {
         // A byte-order mark stays an ordinary character of the first line.
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         raw = decoder.decode(bytes);
+        utf8 = !holdsDocumentBreaks(raw);
+    }
+    if (utf8) {
         result.encoding = TextEncoding::Utf8;
     } else {
         raw = fromWindows1252(bytes);

@@ -3,10 +3,14 @@
 #include "app/failure.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +23,6 @@ public:
     ~FdCloser() { if (fd_ >= 0) ::close(fd_); }
     FdCloser(const FdCloser &) = delete;
     FdCloser &operator=(const FdCloser &) = delete;
-    int release() { int fd = fd_; fd_ = -1; return fd; }
 
 private:
     int fd_;
@@ -75,6 +78,84 @@ mode_t defaultNewFileMode() {
     return 0666 & ~mask;
 }
 
+// Under a file-size limit (RLIMIT_FSIZE) a write past it raises SIGXFSZ, whose
+// default action ends the program at once, with every list it has not saved.
+// Ignored, the write fails with EFBIG instead and the save reports it.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+// A save's new file is named after its target: ".<name>.saving-" and six
+// letters or digits.
+constexpr qsizetype kSuffixLength = 6;
+
+QByteArray newFilePrefix(const QByteArray &base) { return '.' + base.left(200) + ".saving-"; }
+
+bool hasNewFileSuffix(QByteArrayView name, qsizetype prefixLength) {
+    if (name.size() != prefixLength + kSuffixLength)
+        return false;
+    for (char c : name.sliced(prefixLength))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Removes the new files that earlier saves of the same target left when they
+// were killed after naming them. A running save holds a lock on its new file
+// from the start, so only the files of dead saves can be locked here.
+void removeLeftovers(const QByteArray &dir, const QByteArray &prefix) {
+    DIR *d = ::opendir(dir.constData());
+    if (!d)
+        return;
+    const int dfd = ::dirfd(d);
+    while (const dirent *entry = ::readdir(d)) {
+        const QByteArrayView entryName(entry->d_name);
+        if (!entryName.startsWith(prefix) || !hasNewFileSuffix(entryName, prefix.size()))
+            continue;
+        const int fd = ::openat(dfd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dfd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+// A new file without a name: it vanishes with the process if the save is
+// killed while writing. Needs O_TMPFILE and /proc to name it later; -1 where
+// either is missing.
+int openUnnamed(const QByteArray &dir) {
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    return ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the unnamed file a name beside its target, so that it can replace it.
+bool nameUnnamed(int fd, const QByteArray &dir, const QByteArray &prefix, QByteArray &name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray candidate = dir + '/' + prefix;
+        for (qsizetype i = 0; i < kSuffixLength; ++i)
+            candidate += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 DecodedText readTextFile(const QString &name, qsizetype capacity) {
@@ -83,12 +164,18 @@ DecodedText readTextFile(const QString &name, qsizetype capacity) {
     const QByteArray path = QFile::encodeName(name);
     if (path.contains('\0'))
         throw Failure::cannotOpen(name);
-    // O_NONBLOCK: opening a FIFO with no writer must not hang the program.
+    // Anything but a regular file is refused before it is opened: opening a
+    // FIFO would let a program waiting to write into it go on, and opening a
+    // device can set the device going.
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw Failure::cannotOpen(name);
+    // O_NONBLOCK: should the name be swapped for a FIFO meanwhile, the open
+    // still does not wait for a writer.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw Failure::cannotOpen(name);
     FdCloser closer(fd);
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw Failure::cannotOpen(name);
     // Each character takes at most four bytes, so a larger file cannot fit.
@@ -121,6 +208,7 @@ DecodedText readTextFile(const QString &name, qsizetype capacity) {
 }
 
 void writeFileSafely(const QString &name, QByteArrayView bytes) {
+    ignoreFileSizeSignal();
     if (name.isEmpty())
         throw Failure::cannotCreate(name);
     const QByteArray given = QFile::encodeName(name);
@@ -142,13 +230,25 @@ void writeFileSafely(const QString &name, QByteArrayView bytes) {
     }
 
     const QByteArray dir = directoryOf(target);
-    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
-    QByteArray temp = dir + "/." + base.left(200) + ".saving-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw Failure::cannotCreate(name);
-    FdCloser closer(fd);
-    auto discard = [&] { ::unlink(temp.constData()); };
+    const QByteArray prefix = newFilePrefix(target.mid(target.lastIndexOf('/') + 1));
+    removeLeftovers(dir, prefix);
+
+    // The new file; it gets a name only once it is written whole, unless the
+    // system cannot make unnamed files.
+    QByteArray temp;
+    int fd = openUnnamed(dir);
+    if (fd < 0) {
+        temp = dir + '/' + prefix + QByteArray(kSuffixLength, 'X');
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw Failure::cannotCreate(name);
+    }
+    FdCloser closer(fd);  // closed after the rename, which ends the lock
+    ::flock(fd, LOCK_EX);
+    auto discard = [&] {
+        if (!temp.isEmpty())
+            ::unlink(temp.constData());
+    };
 
     if (::fchmod(fd, mode) != 0) {
         discard();
@@ -156,14 +256,14 @@ void writeFileSafely(const QString &name, QByteArrayView bytes) {
     }
     if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
         (void)!::fchown(fd, old.st_uid, old.st_gid);  // keep the owner where we may
+    // Once fsync has succeeded the bytes are on the disk; closing the file
+    // afterwards has nothing left to report on a local file system.
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         discard();
         throw Failure::writeFailed();
     }
-    if (::close(closer.release()) != 0) {
-        discard();
-        throw Failure::writeFailed();
-    }
+    if (temp.isEmpty() && !nameUnnamed(fd, dir, prefix, temp))
+        throw Failure::cannotCreate(name);
     if (::rename(temp.constData(), target.constData()) != 0) {
         discard();
         throw Failure::cannotCreate(name);

@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("overlong utf-8 is not utf-8") << QByteArray("\xc0\xaf") << QString::fromUtf8("À¯") << int(TextEncoding::Windows1252);
         QTest::newRow("surrogate in utf-8 is not utf-8") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("í\u00a0€") << int(TextEncoding::Windows1252);
         QTest::newRow("cut sequence") << QByteArray("ab\xc3") << QString::fromUtf8("abÃ") << int(TextEncoding::Windows1252);
+        // Valid UTF-8, but a text document would turn these into line breaks.
+        QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9") << QString::fromUtf8("aâ€©") << int(TextEncoding::Windows1252);
+        QTest::newRow("frame mark") << QByteArray("\xef\xb7\x91") << QString::fromUtf8("ï·‘") << int(TextEncoding::Windows1252);
+        QTest::newRow("line separator stays utf-8") << QByteArray("a\xe2\x80\xa8") << QString::fromUtf8("a\u2028") << int(TextEncoding::Utf8);
     }
     void encodingChoice() {
         QFETCH(QByteArray, bytes);
