@@ -32,7 +32,12 @@ void TForm::hideEvent(QHideEvent *event) {
     // server, the offscreen platform), do so ourselves once the hide is done.
     const bool wasActive = QApplication::activeWindow() == this || ActivationTracker::instance().lastActive() == this;
     if (!isMainWindow() && !event->spontaneous() && wasActive) {
-        QTimer::singleShot(0, qApp, [] {
+        // A window shown in the same pass (hide one dialog, show another) keeps
+        // the focus it asked for.
+        const unsigned shownBefore = windows::showSequence();
+        QTimer::singleShot(0, qApp, [shownBefore] {
+            if (windows::showSequence() != shownBefore)
+                return;
             if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible())
                 windows::ActivateMainWindow();
         });

@@ -7,11 +7,15 @@
 namespace windows {
 namespace {
 QPointer<QWidget> theMainWindow;
+unsigned showCount = 0;
 }
+
+unsigned showSequence() { return showCount; }
 
 void Show(QWidget *window) {
     if (!window)
         return;
+    ++showCount;
     window->show();
     window->raise();
     window->activateWindow();

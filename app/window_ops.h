@@ -13,6 +13,10 @@ void Close(QWidget *window);
 // Ends the event loop after the running handler; the process exits with 0.
 void Quit();
 
+// Counts the calls of Show(), so that a later step can tell whether a window
+// was shown meanwhile.
+unsigned showSequence();
+
 void setMainWindow(QWidget *window);
 QWidget *mainWindow();
 void ActivateMainWindow();

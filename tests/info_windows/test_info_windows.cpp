@@ -206,9 +206,7 @@ private slots:
         addLabelRow("Form10", "Label2", {119, 128}, kRegular, u8("envoyez un mail:"));
         addLabelRow("Form10", "Label3", {40, 144}, kBold8, ours, {u8("@"), u8(" ou ")});
         addLabelRow("Form10", "Label4", {122, 160}, kRegular, u8("Traduction :"));
-        // The translator's name with the address in parentheses is wider than
-        // the room right of its stated position.
-        addLabelRow("Form10", "Label5", {82, 176}, kBold8, ours, {name + u8(" (") + web + u8(")")}, false);
+        addLabelRow("Form10", "Label5", {82, 176}, kBold8, ours, {name + u8(" (") + web + u8(")")});
 
         addLabelRow("Form13", "Label1", {80, 16}, kRegular, u8("Les changements dans la V 2.1 :"));
         addLabelRow("Form13", "Label2", {8, 40}, kRegular, u8("- Le bug \"Champ Blanc\" a été réparé"));
