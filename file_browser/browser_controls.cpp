@@ -1,6 +1,7 @@
 #include "file_browser/browser_controls.h"
 
 #include "app/failure_guard.h"
+#include "app/pictures.h"
 #include "file_browser/browser_pictures.h"
 #include "file_browser/directory_change.h"
 #include "file_browser/path_label.h"
@@ -36,7 +37,8 @@ void BrowserLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (selected)
         painter->fillRect(highlight, option.palette.brush(group, QPalette::Highlight));
     if (!pixmap.isNull())
-        painter->drawPixmap(left, line.top() + (line.height() - pixmap.height()) / 2, pixmap);
+        painter->drawPixmap(left, line.top() + (line.height() - pixmap.height()) / 2,
+                            pictures::forDevicePixelRatio(pixmap, painter->device()->devicePixelRatioF()));
     painter->setFont(option.font);
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
@@ -216,7 +218,7 @@ void DriveComboBox::fill(const QList<Volume> &volumes) {
     clear();
     for (const Volume &volume : volumes) {
         const QPixmap pixmap = picture(volume.kind);
-        addItem(QIcon(pixmap), volume.text);
+        addItem(pictures::pixelIcon(pixmap), volume.text);
         setItemData(count() - 1, pixmap, kPictureRole);
     }
 }

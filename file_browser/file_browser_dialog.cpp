@@ -55,6 +55,13 @@ FileBrowserDialog::FileBrowserDialog(QWidget *owner, const DialogDesign &design)
     edit_->setGeometry(216, 208 + dy, 177, 21);
     client_->addLabel(labelName_, {216, 16 + dy}, font, QString(), syscolors::kWindowText, syscolors::kButtonFace);
 
+    // Names for screen readers; the button is named by its caption.
+    fileList_->setAccessibleName(QStringLiteral("Fichiers"));
+    driveCombo_->setAccessibleName(QStringLiteral("Lecteur"));
+    dirList_->setAccessibleName(QStringLiteral("Dossiers"));
+    filterCombo_->setAccessibleName(QStringLiteral("Type de fichiers"));
+    edit_->setAccessibleName(QStringLiteral("Nom du fichier"));
+
     QWidget *tabOrder[] = {fileList_, driveCombo_, dirList_, filterCombo_, button_, edit_};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);

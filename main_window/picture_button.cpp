@@ -11,7 +11,7 @@ constexpr int kHintShowMs = 2500;
 
 PictureButton::PictureButton(QWidget *parent, const QString &picturePath, const QString &hint, bool handCursor)
     : QToolButton(parent) {
-    setIcon(QIcon(pictures::loadWithTransparentCorner(picturePath)));
+    setIcon(pictures::pixelIcon(pictures::loadWithTransparentCorner(picturePath)));
     setIconSize(QSize(32, 32));
     setAutoRaise(false);
     setFocusPolicy(Qt::NoFocus);

@@ -83,7 +83,7 @@ TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSiz
     setObjectName(QStringLiteral("Form1"));
     setFont(fonts::msSansSerif());
     QIcon castle;
-    for (int size : {16, 32, 48, 64})
+    for (int size : {16, 32, 48, 64, 128, 256})  // the large ones for high-resolution displays
         castle.addFile(QStringLiteral(":/icons/castle-%1.png").arg(size));
     setWindowIcon(castle);
     buildMenu();

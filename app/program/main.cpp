@@ -10,6 +10,8 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows with the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VexoTool"));
     QApplication::setStyle(new AppStyle);
     registry::createAllWindows();
     QApplication::setWindowIcon(windows::mainWindow()->windowIcon());

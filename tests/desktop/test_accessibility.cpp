@@ -1,0 +1,119 @@
+// Screen readers and tools that drive a desktop through its accessibility
+// interface find a control by its accessible name. Every control of every
+// window that the keyboard can reach, and every picture button (which shows no
+// text of its own), must therefore carry a name; a picture button's name is
+// its hint, the text a sighted user reads when hovering over it.
+#include "app/failure_guard.h"
+#include "app/program/window_registry.h"
+#include "app/window_ops.h"
+#include "file_browser/file_browser_forms.h"
+#include "info_windows/info_forms.h"
+#include "main_window/tform1.h"
+#include "tutorials/tform14.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString describe(const QWidget *widget) {
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+// A button that shows a picture and no caption: its name must be its hint.
+bool isPictureButton(const QWidget *widget) {
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button && button->text().isEmpty() && !button->icon().isNull();
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void controlsHaveNames_data();
+    void controlsHaveNames();
+
+private:
+    void addWindows();
+    QTemporaryDir dir_;
+    QString startDir_;
+};
+
+void TestAccessibility::initTestCase() {
+    // The file browser dialogs read their directory when first shown: give
+    // them a quiet one.
+    QVERIFY(dir_.isValid());
+    startDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    // The main window's first activation looks for the default lists, which
+    // are not here; its failure message must not block the test.
+    failures::setReporter([](const QString &) {});
+    registry::createAllWindows();
+}
+
+void TestAccessibility::cleanupTestCase() {
+    registry::destroyAllWindows();
+    QDir::setCurrent(startDir_);
+}
+
+void TestAccessibility::addWindows() {
+    QTest::addColumn<QWidget *>("window");
+    const std::pair<const char *, QWidget *> windows[] = {
+        {"main window", Form1},          {"open list 1", Form2},      {"open list 2", Form4},
+        {"save list 1", Form3},          {"save list 2", Form6},      {"version", Form7},
+        {"credits", Form8},              {"known bugs", Form9},       {"support", Form10},
+        {"tutorial library", Form14},    {"save tutorial", Form12},   {"what's new", Form13}};
+    for (const auto &[row, window] : windows)
+        QTest::addRow("%s", row) << window;
+}
+
+void TestAccessibility::controlsHaveNames_data() { addWindows(); }
+
+void TestAccessibility::controlsHaveNames() {
+    QFETCH(QWidget *, window);
+    QVERIFY(window);
+    // Some controls come into being or fill only when their window first shows.
+    windows::Show(window);
+    QCoreApplication::processEvents();
+
+    QStringList unnamed;
+    int reachable = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        // Parts of a control that live in a window of their own (a drop-down
+        // list's popup) are named by the control.
+        if (widget->window() != window)
+            continue;
+        // Qt's own parts of a control (the menu bar's overflow button) carry
+        // names starting with "qt_" and are named by Qt.
+        if (widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const bool keyboard = (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (!keyboard && !isPictureButton(widget))
+            continue;
+        ++reachable;
+        const QString name = accessibleName(widget);
+        if (name.trimmed().isEmpty())
+            unnamed << describe(widget);
+        else if (isPictureButton(widget) && name != widget->toolTip())
+            unnamed << describe(widget) + QStringLiteral(" (named \"%1\", hint \"%2\")").arg(name, widget->toolTip());
+    }
+    QVERIFY2(reachable > 0, "the window has no control to check");
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("missing or wrong accessible names: ") +
+                                           unnamed.join(QStringLiteral(", "))));
+    if (window != Form1)
+        windows::Close(window);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
