@@ -94,8 +94,9 @@ void TestAccessibility::controlsHaveNames() {
         // list's popup) are named by the control.
         if (widget->window() != window)
             continue;
-        // Qt's own parts of a control (the menu bar's overflow button) carry
-        // names starting with "qt_" and are named by Qt.
+        // Parts that Qt adds to a control of its own accord (the menu bar's
+        // overflow button) carry object names starting with "qt_"; they are
+        // not controls of the window's design.
         if (widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const bool keyboard = (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
