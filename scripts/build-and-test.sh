@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs the whole test suite
-# headless (offscreen platform; the end-to-end test uses Xvfb).
+# headless (offscreen platform; the end-to-end test uses Xvfb); then the same
+# suite built with the sanitizers, then each fuzz target for a minute.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
@@ -9,3 +10,5 @@ cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$top/build"
 cd "$top/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
+"$top/scripts/test-sanitized.sh"
+"$top/scripts/fuzz.sh" 60
