@@ -97,6 +97,12 @@ to_crlf() {
   sed 's/\r$//; s/$/\r/' "$1"
 }
 
+# Moves the mouse pointer off the program's windows, so that no hint pops up
+# as a window of its own.
+park_pointer() {
+  xdotool mousemove 0 0
+}
+
 # save_list SHORTCUT CAPTION NAME: opens a save dialog by its shortcut, types
 # NAME into its name box and presses Enter; the dialog must close.
 save_list() {
@@ -113,6 +119,7 @@ save_list() {
   xdotool key End shift+Home
   xdotool type --delay 40 "$3"
   xdotool key Return
+  park_pointer
   wait_no_window "^$2\$" 30 || fail "\"$2\" stayed open after Enter (the save failed?)"
 }
 
@@ -185,6 +192,7 @@ for attempt in 1 2 3 4 5; do
     *) changed=1; break ;;
   esac
 done
+park_pointer
 [ "$changed" -eq 1 ] || fail "the generate button did not change the result panel"
 expect_only_main_window "after generating"
 
