@@ -264,7 +264,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
         QVERIFY(QDir().mkdir(QStringLiteral("locked")));
         writeRaw(QStringLiteral("locked/list.txt"), "old entries");
-        QVERIFY(::chown("locked/list.txt", childprocess::kNobody, childprocess::kNogroup) == 0);
+        if (::geteuid() == 0)  // else the child runs as this user, who owns the file already
+            QVERIFY(::chown("locked/list.txt", childprocess::kNobody, childprocess::kNogroup) == 0);
         QVERIFY(::chmod("locked/list.txt", 0644) == 0);
         QVERIFY(::chmod("locked", 0555) == 0);
         const QStringList before = entriesOf(QStringLiteral("locked"));

@@ -120,7 +120,7 @@ private slots:
         // Small enough to read, too large once every line break is CR LF.
         writeFile(QStringLiteral("breaks.txt"), QByteArray(textfile::kPaneCapacity / 2 + 1, '\n'));
         writeFile(QStringLiteral("secret.txt"), "private\n");
-        QVERIFY(::chmod("secret.txt", 0600) == 0);
+        QVERIFY(::chmod("secret.txt", 0) == 0);  // unreadable for nobody, and for its owner unless root
     }
     void cleanupTestCase() {
         ::unlink("\xff\xfe.txt");  // QDir cannot name it to remove it
