@@ -12,6 +12,8 @@
 #include <csignal>
 #include <functional>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -26,7 +28,14 @@ inline constexpr gid_t kNogroup = 65534;
 struct Conditions {
     bool unprivileged = false;  // run as nobody:nogroup with no other group
     rlim_t fileSizeLimit = RLIM_INFINITY;  // RLIMIT_FSIZE, in bytes
+    // An empty /proc (in a mount namespace of the child's own), as on a system
+    // without one: files cannot be named through /proc/self/fd there.
+    bool withoutProc = false;
 };
+
+// What run() returns when the child could not hide /proc (not root, or no
+// mount namespaces where the tests run).
+inline const char kNoMountNamespace[] = "no mount namespace here";
 
 inline QString run(const Conditions &conditions, const std::function<QString()> &body) {
     int channel[2];
@@ -43,6 +52,10 @@ inline QString run(const Conditions &conditions, const std::function<QString()> 
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 result = QStringLiteral("setrlimit failed");
         }
+        if (conditions.withoutProc &&
+            (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             ::mount("none", "/proc", "tmpfs", 0, "size=4k") != 0))
+            result = QString::fromLatin1(kNoMountNamespace);
         if (result.isEmpty() && conditions.unprivileged && ::geteuid() == 0) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
                 result = QStringLiteral("could not become nobody");

@@ -228,11 +228,14 @@ private slots:
     // write failure, the old file stays whole and nothing else is left.
     void fullDisk_data() {
         QTest::addColumn<bool>("smallFileSystem");
-        QTest::newRow("file-size limit") << false;
-        QTest::newRow("full file system") << true;
+        QTest::addColumn<bool>("withoutProc");
+        QTest::newRow("file-size limit") << false << false;
+        QTest::newRow("full file system") << true << false;
+        QTest::newRow("file-size limit, new file named from the start") << false << true;
     }
     void fullDisk() {
         QFETCH(bool, smallFileSystem);
+        QFETCH(bool, withoutProc);
         const QString dir = tmp.filePath(QStringLiteral("small"));
         QVERIFY(QDir().mkpath(dir));
         const QByteArray dirPath = QFile::encodeName(dir);
@@ -245,17 +248,38 @@ private slots:
         const QByteArray larger = largeList('n', 20000);  // about 500 KB
         // The limit is set in a child so that the test runner keeps writing
         // freely; the save itself must not let the limit's signal end the program.
-        const QString result = childprocess::run({.fileSizeLimit = smallFileSystem ? RLIM_INFINITY : 64 * 1024}, [&] {
-            return saveFailsWith(list, larger, QStringLiteral("Stream-Write-Fehler."));
-        });
+        const QString result = childprocess::run(
+            {.fileSizeLimit = smallFileSystem ? RLIM_INFINITY : 64 * 1024, .withoutProc = withoutProc},
+            [&] { return saveFailsWith(list, larger, QStringLiteral("Stream-Write-Fehler.")); });
         const QByteArray after = readAll(list);
         const QStringList entries = entriesOf(dir);
         if (smallFileSystem)
             ::umount(dirPath.constData());
         QDir(dir).removeRecursively();
+        if (result == QLatin1String(childprocess::kNoMountNamespace))
+            QSKIP("no mount namespace to hide /proc in");
         QCOMPARE(result, QString());
         QCOMPARE(after, old);
         QCOMPARE(entries, before);
+    }
+
+    // Without /proc the new file cannot be made unnamed and named later; it
+    // has its name from the start, and the saves still replace whole files.
+    void savesWithoutProc() {
+        writeRaw(QStringLiteral("named.txt"), "old");
+        const QString result = childprocess::run({.withoutProc = true}, [] {
+            if (QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+                return QStringLiteral("/proc is still there");
+            textfile::writeFileSafely(QStringLiteral("named.txt"), "replaced");
+            textfile::writeFileSafely(QStringLiteral("fresh-named.txt"), "created");
+            return QString();
+        });
+        if (result == QLatin1String(childprocess::kNoMountNamespace))
+            QSKIP("no mount namespace to hide /proc in");
+        QCOMPARE(result, QString());
+        QCOMPARE(readAll(QStringLiteral("named.txt")), QByteArray("replaced"));
+        QCOMPARE(readAll(QStringLiteral("fresh-named.txt")), QByteArray("created"));
+        QCOMPARE(entriesOf(tmp.path()).filter(QRegularExpression(QStringLiteral("saving"))), QStringList());
     }
 
     // A directory this user may not write to: the save is refused and neither
