@@ -12,14 +12,22 @@ QRect GraphicPanel::labelBounds(QPoint topLeft, const QFont &font, const QString
 }
 
 void GraphicPanel::addRect(const QString &name, const QRect &rect, const QColor &fill, bool outline) {
-    elements_.push_back({name, false, rect, fill, {}, {}, {}, outline});
+    elements_.push_back({name, false, rect, true, fill, {}, {}, {}, outline});
     update();
 }
 
 void GraphicPanel::addLabel(const QString &name, QPoint topLeft, const QFont &font, const QString &text,
                             const QColor &foreground, const QColor &background) {
-    elements_.push_back({name, true, labelBounds(topLeft, font, text), background, foreground, font, text, false});
+    elements_.push_back({name, true, QRect(topLeft, QSize()), false, background, foreground, font, text, false});
     update();
+}
+
+const QRect &GraphicPanel::rectOf(const Element &e) const {
+    if (!e.measured) {
+        e.rect = labelBounds(e.rect.topLeft(), e.font, e.text);
+        e.measured = true;
+    }
+    return e.rect;
 }
 
 const GraphicPanel::Element *GraphicPanel::find(const QString &name) const {
@@ -31,12 +39,15 @@ const GraphicPanel::Element *GraphicPanel::find(const QString &name) const {
 
 void GraphicPanel::setLabelText(const QString &name, const QString &text) {
     for (Element &e : elements_) {
-        if (e.name == name && e.isLabel && e.text != text) {
-            const QRect old = e.rect;
-            e.text = text;
-            e.rect = labelBounds(old.topLeft(), e.font, text);  // the left edge stays put
-            update(old.united(e.rect));
-        }
+        if (e.name != name || !e.isLabel || e.text == text)
+            continue;
+        // The left edge stays put; the size follows the new text.
+        const bool shown = e.measured && isVisible();
+        const QRect old = e.rect;
+        e.text = text;
+        e.measured = false;
+        if (shown)
+            update(old.united(rectOf(e)));
     }
 }
 
@@ -47,7 +58,7 @@ QString GraphicPanel::labelText(const QString &name) const {
 
 QRect GraphicPanel::labelRect(const QString &name) const {
     const Element *e = find(name);
-    return e ? e->rect : QRect();
+    return e ? rectOf(*e) : QRect();
 }
 
 QFont GraphicPanel::labelFont(const QString &name) const {
@@ -70,7 +81,7 @@ QStringList GraphicPanel::labelNames() const {
 
 bool GraphicPanel::coversPoint(QPoint point) const {
     for (const Element &e : elements_)
-        if (e.rect.contains(point))
+        if (rectOf(e).contains(point))
             return true;
     return false;
 }
@@ -79,10 +90,11 @@ void GraphicPanel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     for (const Element &e : elements_) {
         if (e.isLabel) {
-            p.fillRect(e.rect, e.fill);
+            const QRect &rect = rectOf(e);
+            p.fillRect(rect, e.fill);
             p.setFont(e.font);
             p.setPen(e.foreground);
-            p.drawText(e.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.text);
+            p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, e.text);
         } else {
             p.fillRect(e.rect, e.fill);
             if (e.outline) {

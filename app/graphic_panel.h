@@ -3,6 +3,10 @@
 // black outline and labels that size themselves to their text and paint an
 // opaque background. They take no focus and are painted in the order they were
 // added, each over the ones before it; windowed controls lie above them all.
+//
+// A label is measured when its size is first needed (painting, a hit test, a
+// query), not when it is added: a window that is never shown never loads the
+// fonts of its labels.
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -41,7 +45,8 @@ private:
     struct Element {
         QString name;
         bool isLabel;
-        QRect rect;  // for a label: recomputed from its text
+        mutable QRect rect;  // for a label: its size follows its text, measured on demand
+        mutable bool measured;
         QColor fill;  // rectangle fill or label background
         QColor foreground;
         QFont font;
@@ -49,6 +54,7 @@ private:
         bool outline;
     };
     const Element *find(const QString &name) const;
+    const QRect &rectOf(const Element &e) const;
     static QRect labelBounds(QPoint topLeft, const QFont &font, const QString &text);
 
     std::vector<Element> elements_;

@@ -1,134 +1,168 @@
-// Timing of the list panes at growing sizes, beside Qt's own text widget.
+// Loading a big word list, beside its two references.
 //
 //   bench_lists [entries...]      (default: 10000 100000 1000000)
 //
 // For each size it writes a list of entries of about 12 characters to a file
-// and reports, as medians of several runs:
-//   read      reading and decoding the file alone (the floor)
-//   qt        QPlainTextEdit::setPlainText of the same text, shown
-//   load      TextPane::Load (file to pane) plus the first Count()
-//   count     Count() with nothing changed
-//   typed     one character typed in the middle, then Count()
-//   line      Line(i) near the end
-// and the peak memory of the process so far.
+// and measures, each in a process of its own so that the peak memory is that
+// of the one measure, as the median of several runs:
+//   floor   reading and decoding the file alone (textfile::readTextFile)
+//   qt      QPlainTextEdit::setPlainText of the same text, then the first
+//           paint, in a pane of the list pane's size and font
+//   pane    TextPane::Load of the file, its Count() and the first paint: what
+//           opening a list costs the user
+// and the memory each took at its peak above what the process held before.
+// The pane's count is checked against the number of entries. A second table
+// splits the pane's load into its steps: read and decode, hand the text to
+// the pane (setPlainText), count, paint.
+#include "bench/bench_common.h"
+
 #include "app/fonts.h"
 #include "generator/text_file.h"
 #include "generator/text_pane.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <algorithm>
-#include <cstdio>
-#include <sys/resource.h>
-#include <vector>
 
 namespace {
 
-QByteArray makeList(int entries) {
-    static const char *parts[] = {"Ash", "Bright", "Cinder", "Dusk", "Ember", "Frost", "Gale", "Hollow",
-                                  "Iron", "Jade", "Kestrel", "Lumen", "Mire", "Night", "Oak", "Pale"};
-    QByteArray out;
-    out.reserve(qsizetype(entries) * 14);
-    unsigned x = 12345;
-    for (int i = 0; i < entries; ++i) {
-        x = x * 1103515245u + 12345u;
-        out += parts[(x >> 16) % 16];
-        out += ' ';
-        out += parts[(x >> 20) % 16];
-        out += "\r\n";
-    }
-    return out;
-}
-
-template <class F>
-double medianMs(int runs, F &&f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-long peakMemoryMb() {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void setUpPane(QPlainTextEdit *pane) {
+    // The geometry, font and scroll bars of the main window's list 1.
     pane->setGeometry(16, 96, 161, 209);
     pane->setFont(fonts::arial(11));
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->show();
     QCoreApplication::processEvents();
+}
+
+// One measure in this process; prints "ms", "peak_bytes" and "count" lines.
+int measureOnce(int argc, char *argv[], const QString &measure, const QString &path, int runs) {
+    QApplication app(argc, argv);
+    std::vector<double> times;
+    qint64 base = 0;
+    qint64 peak = 0;
+    int count = -1;
+    auto timeRun = [&](auto &&prepare, auto &&run) {
+        for (int i = 0; i < runs; ++i) {
+            prepare();
+            if (i == 0)
+                base = bench::residentBytes();
+            QElapsedTimer t;
+            t.start();
+            run();
+            times.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (i == 0)
+                peak = bench::peakResidentBytes();
+        }
+    };
+    if (measure == QLatin1String("floor")) {
+        timeRun([] {}, [&] { count = int(textfile::readTextFile(path).text.count(QLatin1Char('\n'))); });
+    } else if (measure == QLatin1String("qt")) {
+        QPlainTextEdit pane;
+        setUpPane(&pane);
+        const QString text = textfile::readTextFile(path).text;
+        timeRun([&] { pane.setPlainText(QString()); QCoreApplication::processEvents(); },
+                [&] {
+                    pane.setPlainText(text);
+                    QCoreApplication::processEvents();
+                });
+        count = pane.document()->blockCount() - 1;
+    } else if (measure == QLatin1String("split")) {
+        // The steps of a load one by one: read and decode, hand the text to the
+        // pane, count, paint.
+        TextPane pane;
+        setUpPane(&pane);
+        std::vector<double> steps[4];
+        for (int i = 0; i < runs; ++i) {
+            pane.setPaneText(QString());
+            QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            const DecodedText file = textfile::readTextFile(path);
+            steps[0].push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            pane.setPaneText(file.text);
+            steps[1].push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            count = pane.Count();
+            steps[2].push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            QCoreApplication::processEvents();
+            steps[3].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("read_ms %.3f\nset_ms %.3f\ncount_ms %.3f\npaint_ms %.3f\n", bench::median(steps[0]),
+                    bench::median(steps[1]), bench::median(steps[2]), bench::median(steps[3]));
+    } else {
+        TextPane pane;
+        setUpPane(&pane);
+        timeRun([&] { pane.setPaneText(QString()); QCoreApplication::processEvents(); },
+                [&] {
+                    pane.Load(path);
+                    count = pane.Count();
+                    QCoreApplication::processEvents();
+                });
+    }
+    std::printf("ms %.3f\npeak_bytes %lld\ncount %d\n", bench::median(times), static_cast<long long>(peak - base), count);
+    std::fflush(stdout);
+    _exit(0);  // freeing a million blocks is not part of any measure
 }
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--measure")
+        return measureOnce(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+
+    QCoreApplication app(argc, argv);
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
 
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList env = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     QTemporaryDir dir;
-    std::printf("%9s %9s %9s %9s %7s %7s %10s %10s %10s %8s\n", "entries", "file MB", "read ms", "qt ms", "load ms",
-                "/qt", "count us", "typed us", "line us", "peak MB");
+    std::printf("load, median ms; memory: peak above the process's start, MB and as a multiple of the file\n");
+    std::printf("%9s %8s | %8s %9s %9s | %6s %6s | %8s %8s %8s %7s\n", "entries", "file MB", "floor", "qt", "pane",
+                "/qt", "/floor", "floor MB", "qt MB", "pane MB", "x file");
+    bool countsRight = true;
+    std::vector<QByteArray> splits;
     for (int n : sizes) {
         const QString path = dir.filePath(QStringLiteral("list%1.txt").arg(n));
-        const QByteArray bytes = makeList(n);
+        const QByteArray bytes = bench::makeList(n);
         {
             QFile f(path);
-            f.open(QIODevice::WriteOnly);
-            f.write(bytes);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                return 1;
         }
-        const int runs = n >= 1000000 ? 3 : 5;
-        const double readMs = medianMs(runs, [&] { (void)textfile::readTextFile(path); });
-
-        const QString text = textfile::readTextFile(path).text;
-        QPlainTextEdit reference;
-        setUpPane(&reference);
-        const double qtMs = medianMs(runs, [&] {
-            reference.setPlainText(QString());
-            reference.setPlainText(text);
-            QCoreApplication::processEvents();
-        });
-        reference.setPlainText(QString());
-
-        TextPane pane;
-        setUpPane(&pane);
-        int count = 0;
-        const double loadMs = medianMs(runs, [&] {
-            pane.setPaneText(QString());
-            pane.Load(path);
-            count = pane.Count();
-            QCoreApplication::processEvents();
-        });
-        if (count != n)
-            std::fprintf(stderr, "count %d, expected %d\n", count, n);
-
-        const int reps = 100000;
-        const double countUs = medianMs(5, [&] { for (int i = 0; i < reps; ++i) count += pane.Count(); }) * 1000 / reps;
-
-        QTextCursor cursor(pane.document()->findBlockByNumber(n / 2));
-        const double typedUs = medianMs(5, [&] {
-            cursor.insertText(QStringLiteral("x"));
-            count += pane.Count();
-        }) * 1000;
-        const double lineUs = medianMs(5, [&] { for (int i = 0; i < 1000; ++i) (void)pane.Line(n - 1 - i); }) * 1000 / 1000;
-
-        std::printf("%9d %9.1f %9.1f %9.1f %7.1f %7.2f %10.4f %10.1f %10.2f %8ld\n", n, bytes.size() / 1e6, readMs, qtMs,
-                    loadMs, loadMs / qtMs, countUs, typedUs, lineUs, peakMemoryMb());
+        const QString runs = QString::number(n >= 1000000 ? 3 : 5);
+        double ms[3], mb[3];
+        const char *measures[3] = {"floor", "qt", "pane"};
+        for (int m = 0; m < 3; ++m) {
+            const QByteArray out =
+                bench::runChild(self, {QStringLiteral("--measure"), QLatin1String(measures[m]), path, runs}, {}, env);
+            ms[m] = bench::valueOf(out, "ms");
+            mb[m] = bench::valueOf(out, "peak_bytes") / 1e6;
+            if (m == 2 && int(bench::valueOf(out, "count")) != n) {
+                std::fprintf(stderr, "pane counted %d entries, expected %d\n", int(bench::valueOf(out, "count")), n);
+                countsRight = false;
+            }
+        }
+        const double fileMb = bytes.size() / 1e6;
+        std::printf("%9d %8.1f | %8.1f %9.1f %9.1f | %6.2f %6.1f | %8.0f %8.0f %8.0f %7.1f\n", n, fileMb, ms[0], ms[1],
+                    ms[2], ms[2] / ms[1], ms[2] / ms[0], mb[0], mb[1], mb[2], mb[2] / fileMb);
         std::fflush(stdout);
+        splits.push_back(bench::runChild(self, {QStringLiteral("--measure"), QStringLiteral("split"), path, runs}, {}, env));
     }
-    return 0;
+    std::printf("\nthe pane's load step by step, median ms\n%9s | %8s %9s %8s %8s\n", "entries", "read", "set", "count",
+                "paint");
+    for (size_t i = 0; i < sizes.size(); ++i)
+        std::printf("%9d | %8.1f %9.1f %8.1f %8.1f\n", sizes[i], bench::valueOf(splits[i], "read_ms"),
+                    bench::valueOf(splits[i], "set_ms"), bench::valueOf(splits[i], "count_ms"),
+                    bench::valueOf(splits[i], "paint_ms"));
+    std::printf("targets at 1,000,000: pane/qt at most 0.33, pane/floor at most 20, pane memory at most 10 x file\n");
+    return countsRight ? 0 : 1;
 }

@@ -107,11 +107,14 @@ void LineModel::measureAll() {
 }
 
 void LineModel::measureRange(QTextBlock block, const QTextBlock &to) {
-    const int stop = to.blockNumber();
-    for (; block.isValid() && block.blockNumber() <= stop; block = block.next()) {
+    // Walks from block to block: asking for block numbers would search the
+    // document's block tree each time.
+    for (; block.isValid(); block = block.next()) {
         const int n = measureBlock(block);
         if (block.lineCount() != n)
             block.setLineCount(n);
+        if (block == to)
+            break;
     }
 }
 
@@ -168,10 +171,15 @@ int LineModel::displayedLineCount() {
 }
 
 int LineModel::count() {
+    // Every change marks text to measure, so a count taken with nothing left to
+    // measure still holds.
+    if (count_ >= 0 && !allDirty_ && dirtyFrom_ < 0)
+        return count_;
     const int lines = displayedLineCount();
     // An empty last displayed line (after a final line break, or an empty pane)
     // is not an entry.
-    return doc_->lastBlock().length() <= 1 ? lines - 1 : lines;
+    count_ = doc_->lastBlock().length() <= 1 ? lines - 1 : lines;
+    return count_;
 }
 
 QString LineModel::line(int index) {

@@ -8,7 +8,8 @@
 // text) stores its number of displayed lines in the document's block map
 // (QTextBlock::setLineCount), so Count() is a lookup and Line(i) finds its block
 // in O(log n). Blocks are measured again only after they change or the wrap
-// width does; an unchanged document costs nothing to count.
+// width does; the count itself is kept until the next change, so counting an
+// unchanged document costs the same few instructions at any length.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QObject>
@@ -64,6 +65,7 @@ private:
     bool allDirty_ = true;
     int dirtyFrom_ = -1;  // character range changed since the last measure
     int dirtyTo_ = -1;
+    int count_ = -1;  // the last count taken; holds while nothing is left to measure
     QFont font_;
     std::optional<QFontMetricsF> metrics_;
     std::vector<float> advance_;  // advance of each character below 0x800; <0: not yet known

@@ -248,13 +248,19 @@ QList<QAction *> TForm1::menuCommands() const {
 
 QString TForm1::heading() const { return client->labelText(QStringLiteral("Label5")); }
 
+void TForm1::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
+    if (count != shown.count) {
+        shown.count = count;
+        shown.text = QString::number(count);
+    }
+    // Written only when it differs, so an unchanged field keeps its caret.
+    if (field->text() != shown.text)
+        field->setText(shown.text);
+}
+
 void TForm1::RefreshCounts() {
-    const QString count1 = QString::number(Memo3->Count());
-    if (Edit1->text() != count1)
-        Edit1->setText(count1);
-    const QString count2 = QString::number(Memo4->Count());
-    if (Edit2->text() != count2)
-        Edit2->setText(count2);
+    ShowCount(Edit1, Memo3->Count(), shown1_);
+    ShowCount(Edit2, Memo4->Count(), shown2_);
 }
 
 void TForm1::Timer1Timer() { RefreshCounts(); }

@@ -72,10 +72,18 @@ private:
     void buildControls();
     void buildMenu();
     void RefreshCounts();
+    // A count and its decimal text, kept from one refresh to the next so that
+    // an unchanged count costs no new text.
+    struct ShownCount {
+        int count = -1;
+        QString text;
+    };
+    static void ShowCount(QLineEdit *field, int count, ShownCount &shown);
     QAction *addCommand(QMenu *menu, const QString &caption, QKeySequence shortcut, std::function<void()> handler);
 
     RandomSource random_;
     bool firstLoadDone_ = false;
+    ShownCount shown1_, shown2_;
 };
 
 extern TForm1 *Form1;

@@ -158,6 +158,30 @@ private slots:
         QCOMPARE(g.model.count(), 3);
     }
 
+    // A whole document is measured in one pass over its text; an edit measures
+    // only the blocks it touched, each from its own text. Both must agree.
+    void wholeDocumentAgreesWithEdits_data() {
+        QTest::addColumn<QString>("text");
+        const QString shortLine = QStringLiteral("Ember Cinder\n");
+        const QString wrapping = QStringLiteral("The Legend of the Seven Shattered Crowns of the Northern Realm\n");
+        QTest::newRow("many short lines") << shortLine.repeated(5000);
+        QTest::newRow("wrapping lines") << wrapping.repeated(1000);
+        QTest::newRow("long words") << (QString(32, QLatin1Char('m')) + QLatin1Char('\n')).repeated(1000);
+        QTest::newRow("one very long line")
+            << QStringLiteral("a\n") + QStringLiteral("word ").repeated(20000) + QStringLiteral("\nb");
+        QTest::newRow("empty lines") << QStringLiteral("\n").repeated(20000) + QStringLiteral("x");
+        QTest::newRow("mixed, no final break") << (shortLine + wrapping + QStringLiteral("\n")).repeated(800) + QStringLiteral("end");
+    }
+    void wholeDocumentAgreesWithEdits() {
+        QFETCH(QString, text);
+        Fixture whole(text);
+        Fixture edited{QString()};
+        QCOMPARE(edited.model.count(), 0);
+        QTextCursor(&edited.doc).insertText(text);
+        QCOMPARE(whole.model.count(), edited.model.count());
+        QCOMPARE(whole.model.displayedLineCount(), edited.model.displayedLineCount());
+    }
+
     void lineIsCappedAt4096Characters() {
         Fixture f(QString(5000, QLatin1Char('w')), 0);  // no wrapping
         QCOMPARE(f.model.count(), 1);

@@ -1,0 +1,424 @@
+// What the commands a user repeats cost, at growing list sizes, in the real
+// main window.
+//
+//   bench_ops [--sizes 100,100000,1000000]
+//       times: median microseconds of one command
+//   bench_ops --instructions [--check] [--valgrind PATH] [--sizes ...]
+//       instructions of one command, counted by valgrind's callgrind;
+//       --check fails when a flat cost is not flat (see below)
+//   bench_ops --commands
+//       mode change with the default lists, tutorial pick and export
+//
+// Each size runs in a process of its own. The process writes both default
+// word lists with that many entries (wordlist1.txt and wordlist2.txt in a
+// temporary directory), creates the program's windows, shows the main window
+// and lets its first activation load them. Then, both lists unchanged:
+//   idle            one 100 ms refresh, TForm1::Timer1Timer
+//   generate        one click on generate; the count fields hold 100, so every
+//                   draw fetches one of the first 100 entries, which are the same
+//                   at every size, and the clock is a fixed sequence
+//   generate+paint  the click and the repaint it causes
+//   typing          one key typed at the end of an entry in the middle of list 1
+//                   (a letter and a backspace in turn), then the next refresh
+//   typing+paint    the key, the repaint, the refresh
+//   backspace       the letter typed taken away again, then the refresh
+// A letter typed is taken away again, and a letter deleted typed again,
+// outside the measure, so every repetition meets the same list.
+// The lists repeat every 100 entries, so the window shows the same text at
+// every size and only the amount of text differs.
+//
+// The check: the idle refresh costs under 5,000 instructions at every size, and
+// no command costs more than 10 % above its cost at the smallest size.
+#include "bench/bench_common.h"
+
+#include "app/failure_guard.h"
+#include "app/program/window_registry.h"
+#include "app/window_ops.h"
+#include "generator/text_pane.h"
+#include "main_window/tform1.h"
+#include "tutorials/catalogue.h"
+#include "tutorials/tform14.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <map>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else  // without valgrind's header the instruction counts are not available
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+namespace {
+
+constexpr qint64 kIdleLimit = 5000;
+constexpr double kFlatTolerance = 0.10;
+
+// The commands held to a flat cost, and one reported beside them: a backspace
+// that shortens the widest line Qt's plain-text layout has laid out makes the
+// layout look at every block for the new widest, so its cost grows with the
+// list. The check leaves it out.
+const char *const kFlatOps[] = {"idle", "generate", "generate+paint", "typing", "typing+paint", "backspace"};
+const char *const kWidestOp = "backspace-widest";
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void processEvents() { QCoreApplication::processEvents(); }
+
+// Creates the windows, shows the main window and waits for its first load.
+void startProgram() {
+    failures::setReporter([](const QString &text) {
+        std::fprintf(stderr, "failure: %s\n", qPrintable(text));
+        std::fflush(stderr);
+        _exit(3);
+    });
+    QApplication::setCursorFlashTime(0);  // a steady caret: no blink timer between measures
+    registry::createAllWindows();
+    Form1->Timer1->stop();  // refreshes happen only where a measure asks for one
+    windows::Show(Form1);
+    QElapsedTimer waited;
+    waited.start();
+    while (!Form1->firstLoadDone() && waited.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!Form1->firstLoadDone())
+        Form1->FormActivate();  // a platform that did not activate the window
+    Form1->Timer1Timer();
+    processEvents();
+}
+
+struct Op {
+    const char *name;
+    std::function<void()> run;
+    std::function<void()> prepare;  // once, before the first run
+    std::function<void()> undo;     // if any, after each run, not measured: puts the list back
+};
+
+// The caret at the end of a line of list 1, scrolled into view.
+void placeCaret(int line) {
+    QTextCursor caret(Form1->Memo3->document()->findBlockByNumber(line));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    Form1->Memo3->setTextCursor(caret);
+    processEvents();
+}
+
+std::vector<Op> makeOps(int entries, bool withWidest) {
+    // A clock that steps through a fixed sequence of times of day.
+    auto tick = std::make_shared<std::uint32_t>(0);
+    Form1->random() = RandomSource([tick] { return (*tick += 37) % 86400000u; });
+    auto key = [](Qt::Key k) { QTest::keyClick(Form1->Memo3, k); };
+    Form1->Memo3->setFocus();
+    placeCaret(bench::shortMiddleLine(entries));
+    // What the user would type into the count fields to draw from the first 100.
+    auto firstHundred = [] {
+        Form1->Edit1->setText(QStringLiteral("100"));
+        Form1->Edit2->setText(QStringLiteral("100"));
+    };
+    auto refresh = [] { Form1->Timer1Timer(); };
+    const std::function<void()> nothing;
+    std::vector<Op> ops = {
+        {"idle", [] { Form1->Timer1Timer(); }, refresh, nothing},
+        {"generate", [] { Form1->BtGenerateClick(); }, firstHundred, nothing},
+        {"generate+paint", [] { Form1->BtGenerateClick(); processEvents(); }, firstHundred, nothing},
+        {"typing", [key] { key(Qt::Key_X); Form1->Timer1Timer(); }, refresh, [key] { key(Qt::Key_Backspace); }},
+        {"typing+paint", [key] { key(Qt::Key_X); processEvents(); Form1->Timer1Timer(); }, refresh,
+         [key] { key(Qt::Key_Backspace); processEvents(); }},
+        {"backspace", [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); }, [key] { key(Qt::Key_X); },
+         [key] { key(Qt::Key_X); }},
+    };
+    if (withWidest) {
+        ops.push_back({kWidestOp, [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); },
+                       [key, entries] {
+                           placeCaret(bench::widestMiddleLine(entries));
+                           key(Qt::Key_X);
+                       },
+                       [key] { key(Qt::Key_X); }});
+    }
+    return ops;
+}
+
+int repetitions(const char *op, bool underCallgrind) {
+    const QByteArray name(op);
+    if (underCallgrind)
+        return name == "idle" ? 200 : name == kWidestOp ? 4 : 40;
+    return name == "idle" ? 20000 : name == kWidestOp ? 20 : 200;
+}
+
+// One size, in this process. Prints "name value" lines: per command, the
+// median microseconds (time mode); under callgrind the counts go to its dumps.
+int runSize(int argc, char *argv[], int entries, bool underCallgrind, bool withWidest) {
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QByteArray list = bench::makeList(entries);
+    if (!writeFile(dir.filePath(QStringLiteral("wordlist1.txt")), list) ||
+        !writeFile(dir.filePath(QStringLiteral("wordlist2.txt")), list) || !QDir::setCurrent(dir.path()))
+        return 2;
+    startProgram();
+    std::printf("count1 %d\ncount2 %d\n", Form1->Memo3->Count(), Form1->Memo4->Count());
+
+    for (const Op &op : makeOps(entries, withWidest)) {
+        const int reps = repetitions(op.name, underCallgrind);
+        op.prepare();
+        for (int i = 0; i < 4; ++i) {
+            op.run();  // warm: first calls resolve symbols and fill caches
+            if (op.undo)
+                op.undo();
+        }
+        processEvents();
+        if (underCallgrind) {
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_START_INSTRUMENTATION;
+            for (int i = 0; i < reps; ++i) {
+                op.run();
+                if (!op.undo)
+                    continue;
+                CALLGRIND_TOGGLE_COLLECT;
+                op.undo();
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            CALLGRIND_STOP_INSTRUMENTATION;
+            CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(op.name)).arg(reps)));
+            processEvents();
+            continue;
+        }
+        std::vector<double> perOp;
+        for (int batch = 0; batch < 7; ++batch) {
+            qint64 ns = 0;
+            QElapsedTimer t;
+            if (!op.undo) {
+                t.start();
+                for (int i = 0; i < reps; ++i)
+                    op.run();
+                ns = t.nsecsElapsed();
+            }
+            for (int i = 0; op.undo && i < reps; ++i) {
+                t.start();
+                op.run();
+                ns += t.nsecsElapsed();
+                op.undo();
+            }
+            perOp.push_back(double(ns) / 1e3 / reps);
+            processEvents();
+        }
+        std::printf("%s %.3f\n", op.name, bench::median(perOp));
+    }
+    std::fflush(stdout);
+    _exit(0);  // tearing down a million-entry list is not measured
+}
+
+std::vector<int> parseSizes(const QString &text) {
+    std::vector<int> sizes;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        sizes.push_back(part.toInt());
+    return sizes;
+}
+
+std::vector<const char *> opsShown(bool withWidest) {
+    std::vector<const char *> ops(std::begin(kFlatOps), std::end(kFlatOps));
+    if (withWidest)
+        ops.push_back(kWidestOp);
+    return ops;
+}
+
+void printHeader(const std::vector<const char *> &ops, const char *unit) {
+    std::printf("%9s |", "entries");
+    for (const char *op : ops)
+        std::printf(" %15s", op);
+    std::printf("   (%s)\n", unit);
+}
+
+QStringList childArguments(int entries, bool underCallgrind, bool withWidest) {
+    QStringList args = {QStringLiteral("--child"), QString::number(entries)};
+    if (underCallgrind)
+        args << QStringLiteral("--callgrind");
+    if (withWidest)
+        args << QStringLiteral("--widest");
+    return args;
+}
+
+int compareTimes(const std::vector<int> &sizes) {
+    const QString self = QCoreApplication::applicationFilePath();
+    const std::vector<const char *> ops = opsShown(true);
+    std::printf("one command, median microseconds\n");
+    printHeader(ops, "us");
+    for (int n : sizes) {
+        const QByteArray out =
+            bench::runChild(self, childArguments(n, false, true), {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        std::printf("%9d |", n);
+        for (const char *op : ops)
+            std::printf(" %15.2f", bench::valueOf(out, op));
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("target: generate under 100 us; every command flat in the list's length\n");
+    return 0;
+}
+
+int compareInstructions(const std::vector<int> &sizes, const QString &valgrind, bool check) {
+    const QString self = QCoreApplication::applicationFilePath();
+    // The check leaves out the widest-line backspace, whose cost is known to grow.
+    const std::vector<const char *> ops = opsShown(!check);
+    std::printf("one command, instructions (callgrind)\n");
+    printHeader(ops, "Ir");
+    std::map<std::string, std::vector<double>> counts;
+    bool ok = true;
+    for (int n : sizes) {
+        const auto parts = bench::runUnderCallgrind(valgrind, self, childArguments(n, true, !check), false, {},
+                                                    {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        std::map<std::string, double> perOp;
+        for (const bench::CallgrindPart &part : parts) {
+            const QList<QByteArray> fields = part.trigger.split(' ');
+            if (fields.size() == 2 && fields[1].toInt() > 0)
+                perOp[fields[0].toStdString()] = double(part.instructions) / fields[1].toInt();
+        }
+        std::printf("%9d |", n);
+        for (const char *op : ops) {
+            if (!perOp.count(op)) {
+                std::printf(" %15s", "missing");
+                ok = false;
+                continue;
+            }
+            std::printf(" %15.0f", perOp[op]);
+            counts[op].push_back(perOp[op]);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    if (!check)
+        return 0;
+    for (const char *op : kFlatOps) {
+        const std::vector<double> &c = counts[op];
+        for (size_t i = 0; i < c.size(); ++i) {
+            if (QByteArray(op) == "idle" && c[i] >= kIdleLimit) {
+                std::printf("FAIL: idle refresh at %d entries costs %.0f instructions, limit %lld\n", sizes[i], c[i],
+                            static_cast<long long>(kIdleLimit));
+                ok = false;
+            }
+            if (c[i] > c[0] * (1 + kFlatTolerance)) {
+                std::printf("FAIL: %s at %d entries costs %.0f instructions, %.0f %% above its %.0f at %d\n", op, sizes[i],
+                            c[i], (c[i] / c[0] - 1) * 100, c[0], sizes[0]);
+                ok = false;
+            }
+        }
+    }
+    std::printf(ok ? "check passed: idle under %lld instructions, every command within %.0f %% of its smallest-size cost\n"
+                   : "check FAILED (idle limit %lld instructions, tolerance %.0f %%)\n",
+                static_cast<long long>(kIdleLimit), kFlatTolerance * 100);
+    return ok ? 0 : 1;
+}
+
+// Mode change with the default lists; the tutorial library's largest body
+// picked and exported. Times in this process.
+int runCommands(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (!QDir::setCurrent(QStringLiteral(VEXO_DATA_DIR)))
+        return 2;
+    startProgram();
+
+    std::vector<double> modeMs;
+    for (int i = 0; i < 40; ++i) {
+        QElapsedTimer t;
+        t.start();
+        Form1->SelectMode(i % 2 ? modes::Mode::GameTitle : modes::Mode::Hero);
+        Form1->Timer1Timer();
+        processEvents();
+        modeMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+
+    // The largest and the smallest body of the catalogue, picked in turn.
+    const tutorials::Catalogue &catalogue = tutorials::Catalogue::builtIn();
+    const tutorials::CatalogueEntry *largest = nullptr, *smallest = nullptr;
+    qsizetype largestSize = 0;
+    for (const tutorials::CatalogueEntry &e : catalogue.entries()) {
+        const qsizetype size = catalogue.body(e).size();
+        if (!largest || size > largestSize) {
+            largest = &e;
+            largestSize = size;
+        }
+        if (!smallest || size < catalogue.body(*smallest).size())
+            smallest = &e;
+    }
+    if (!largest)
+        return 2;
+    windows::Show(Form14);
+    processEvents();
+    auto pick = [](const tutorials::CatalogueEntry &e) {
+        if (e.page == 1)
+            Form14->Button3Click();
+        else
+            Form14->Button4Click();
+        (e.page == 1 ? Form14->ListBox1 : Form14->ListBox2)->setCurrentRow(e.position);
+        processEvents();
+    };
+    QTemporaryDir dir;
+    const QString exportName = dir.filePath(QStringLiteral("tutorial.txt"));
+    std::vector<double> pickMs, exportMs;
+    for (int i = 0; i < 20; ++i) {
+        pick(*smallest);
+        QElapsedTimer t;
+        t.start();
+        pick(*largest);
+        pickMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        Form14->SaveBodyTo(exportName);
+        exportMs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("mode_ms %.3f\nbody_kb %.1f\npick_ms %.3f\nexport_ms %.3f\n", bench::median(modeMs), largestSize / 1024.0,
+                bench::median(pickMs), bench::median(exportMs));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+int compareCommands() {
+    const QByteArray out = bench::runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--commands-once")}, {},
+                                           {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    std::printf("mode change (default lists, then refresh and repaint): %.2f ms median\n", bench::valueOf(out, "mode_ms"));
+    std::printf("tutorial: pick of the largest body (%.1f KB, with repaint): %.2f ms; export: %.2f ms (median)\n",
+                bench::valueOf(out, "body_kb"), bench::valueOf(out, "pick_ms"), bench::valueOf(out, "export_ms"));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == QLatin1String("--child"))
+        return runSize(argc, argv, args.value(1).toInt(), args.contains(QLatin1String("--callgrind")),
+                       args.contains(QLatin1String("--widest")));
+    if (args.value(0) == QLatin1String("--commands-once"))
+        return runCommands(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    std::vector<int> sizes = {100, 100000, 1000000};
+    const qsizetype sizesAt = args.indexOf(QLatin1String("--sizes"));
+    if (sizesAt >= 0)
+        sizes = parseSizes(args.value(sizesAt + 1));
+    if (args.contains(QLatin1String("--commands")))
+        return compareCommands();
+    if (args.contains(QLatin1String("--instructions"))) {
+        const qsizetype at = args.indexOf(QLatin1String("--valgrind"));
+        const QString valgrind = bench::findValgrind(at >= 0 ? args.value(at + 1) : QString());
+        if (valgrind.isEmpty()) {
+            std::fprintf(stderr, "valgrind not found\n");
+            return 2;
+        }
+        return compareInstructions(sizes, valgrind, args.contains(QLatin1String("--check")));
+    }
+    return compareTimes(sizes);
+}

@@ -1,0 +1,166 @@
+// Start-up of the program beside the least a Qt Widgets program does.
+//
+//   bench_startup [runs]          (default 15)
+//   bench_startup --windows [runs]
+//
+// Both programs run under the offscreen platform with the probe library
+// preloaded (startup_probe.cpp), which ends each one as soon as its window has
+// the focus and has been painted with the word lists loaded. The two programs
+// take turns, so a change in the machine's load touches both alike; the first
+// two runs of each warm the file cache and are not counted. Reported as
+// medians: time from starting the process to the application object (loading
+// and linking), to ready, and the ratio of the two programs' times to ready.
+//
+// --windows times, in a fresh process each run, the construction of every
+// window in the order the program creates them, and the first showing of the
+// main window with its lists loaded.
+#include "bench/bench_common.h"
+
+#include "app/program/window_registry.h"
+#include "app/window_ops.h"
+#include "file_browser/file_browser_forms.h"
+#include "info_windows/info_forms.h"
+#include "main_window/tform1.h"
+#include "tutorials/tform14.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <ctime>
+#include <functional>
+#include <map>
+
+namespace {
+
+qint64 nowNs() {
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+struct StartTimes {
+    double toApplicationMs;
+    double toReadyMs;
+};
+
+StartTimes startOnce(const QString &program, const QString &probeOut, const QString &runtimeDir) {
+    QFile::remove(probeOut);
+    const qint64 start = nowNs();
+    bench::runChild(program, {}, QStringLiteral(VEXO_DATA_DIR),
+                    {QStringLiteral("LD_PRELOAD=" VEXO_PROBE_LIBRARY), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                     QStringLiteral("VEXO_PROBE_OUT=") + probeOut, QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir});
+    QFile f(probeOut);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s ended without reaching ready\n", qPrintable(program));
+        std::exit(1);
+    }
+    const QByteArray text = f.readAll();
+    const double created = bench::valueOf(text, "created");
+    const double ready = bench::valueOf(text, "ready");
+    return {(created - double(start)) / 1e6, (ready - double(start)) / 1e6};
+}
+
+int compareStartUp(int runs) {
+    QTemporaryDir dir;
+    const QString probeOut = dir.filePath(QStringLiteral("probe.txt"));
+    const QString runtimeDir = dir.path();
+    const QString programs[2] = {QStringLiteral(VEXO_MINIMAL_PROGRAM), QStringLiteral(VEXO_PROGRAM)};
+    std::vector<double> toApp[2], toReady[2];
+    for (int i = 0; i < runs + 2; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            const StartTimes t = startOnce(programs[p], probeOut, runtimeDir);
+            if (i < 2)
+                continue;
+            toApp[p].push_back(t.toApplicationMs);
+            toReady[p].push_back(t.toReadyMs);
+        }
+    }
+    const char *names[2] = {"minimal window", "vexotool"};
+    std::printf("start-up, offscreen, median of %d runs\n", runs);
+    std::printf("%-16s %14s %10s\n", "program", "to app obj ms", "ready ms");
+    for (int p = 0; p < 2; ++p)
+        std::printf("%-16s %14.1f %10.1f\n", names[p], bench::median(toApp[p]), bench::median(toReady[p]));
+    const double ratio = bench::median(toReady[1]) / bench::median(toReady[0]);
+    std::printf("ratio %.2f (target at most 1.30)\n", ratio);
+    return 0;
+}
+
+// One run of the window breakdown, in this process: "name ms" lines.
+int windowsOnce(int argc, char *argv[]) {
+    QDir::setCurrent(QStringLiteral(VEXO_DATA_DIR));
+    QApplication app(argc, argv);
+    std::vector<std::pair<const char *, double>> times;
+    auto timed = [&](const char *name, const std::function<void()> &step) {
+        times.emplace_back(name, bench::medianMs(1, step));
+    };
+    // The order of the window registry.
+    timed("Form1", [] { Form1 = new TForm1; windows::setMainWindow(Form1); });
+    timed("Form2", [] { Form2 = new TForm2(Form1); });
+    timed("Form4", [] { Form4 = new TForm4(Form1); });
+    timed("Form3", [] { Form3 = new TForm3(Form1); });
+    timed("Form6", [] { Form6 = new TForm6(Form1); });
+    timed("Form7", [] { Form7 = new TForm7(Form1); });
+    timed("Form8", [] { Form8 = new TForm8(Form1); });
+    timed("Form9", [] { Form9 = new TForm9(Form1); });
+    timed("Form10", [] { Form10 = new TForm10(Form1); });
+    timed("Form14", [] { Form14 = new TForm14(Form1); });
+    timed("Form12", [] { Form12 = new TForm12(Form1); });
+    timed("Form13", [] { Form13 = new TForm13(Form1); });
+    timed("show+lists", [] {
+        Form1->show();
+        Form1->FormActivate();
+        QCoreApplication::processEvents();
+    });
+    for (const auto &[name, ms] : times)
+        std::printf("%s %.3f\n", name, ms);
+    std::fflush(stdout);
+    _exit(0);  // the breakdown ends here; tearing the windows down is not measured
+}
+
+int windowBreakdown(const QString &self, int runs) {
+    QTemporaryDir dir;
+    std::map<QByteArray, std::vector<double>> times;
+    std::vector<QByteArray> order;
+    for (int i = 0; i < runs + 1; ++i) {
+        const QByteArray out = bench::runChild(self, {QStringLiteral("--windows-once")}, QString(),
+                                               {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                                QStringLiteral("XDG_RUNTIME_DIR=") + dir.path()});
+        if (i == 0)
+            continue;
+        for (const QByteArray &line : out.split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() != 2)
+                continue;
+            if (!times.count(f[0]))
+                order.push_back(f[0]);
+            times[f[0]].push_back(f[1].toDouble());
+        }
+    }
+    std::printf("window construction, in registry order, median of %d runs\n", runs);
+    double total = 0;
+    for (const QByteArray &name : order) {
+        const double ms = bench::median(times[name]);
+        total += ms;
+        std::printf("%-12s %8.2f ms\n", name.constData(), ms);
+    }
+    std::printf("%-12s %8.2f ms\n", "all", total);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args.value(0) == QLatin1String("--windows-once"))
+        return windowsOnce(argc, argv);
+    QCoreApplication app(argc, argv);
+    if (args.value(0) == QLatin1String("--windows"))
+        return windowBreakdown(QCoreApplication::applicationFilePath(), args.value(1, QStringLiteral("10")).toInt());
+    return compareStartUp(args.value(0, QStringLiteral("15")).toInt());
+}
