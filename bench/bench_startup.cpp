@@ -1,7 +1,9 @@
 // Start-up of the program beside the least a Qt Widgets program does.
 //
-//   bench_startup [runs]          (default 15)
+//   bench_startup [runs]                (default 15)
+//   bench_startup --instructions
 //   bench_startup --windows [runs]
+//   ... --program PATH                  another build of the program, to compare
 //
 // Both programs run under the offscreen platform with the probe library
 // preloaded (startup_probe.cpp), which ends each one as soon as its window has
@@ -10,6 +12,12 @@
 // two runs of each warm the file cache and are not counted. Reported as
 // medians: time from starting the process to the application object (loading
 // and linking), to ready, and the ratio of the two programs' times to ready.
+// A second reference, a window with one line of text, shows what the font
+// system's start costs any program that draws text.
+//
+// --instructions counts, under valgrind's callgrind, the instructions each
+// program runs from its start to ready: a figure that the machine's load does
+// not move, for comparing two builds.
 //
 // --windows times, in a fresh process each run, the construction of every
 // window in the order the program creates them, and the first showing of the
@@ -44,15 +52,30 @@ struct StartTimes {
     double toReadyMs;
 };
 
-StartTimes startOnce(const QString &program, const QString &probeOut, const QString &runtimeDir) {
+QStringList probeEnvironment(const QString &probeOut, const QString &runtimeDir) {
+    return {QStringLiteral("LD_PRELOAD=" VEXO_PROBE_LIBRARY), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+            QStringLiteral("VEXO_PROBE_OUT=") + probeOut, QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir};
+}
+
+struct Program {
+    const char *name;
+    QString path;
+    QStringList arguments;
+};
+
+std::vector<Program> programs(const QString &program) {
+    return {{"empty window", QStringLiteral(VEXO_MINIMAL_PROGRAM), {}},
+            {"one text line", QStringLiteral(VEXO_MINIMAL_PROGRAM), {QStringLiteral("--text")}},
+            {"vexotool", program, {}}};
+}
+
+StartTimes startOnce(const Program &program, const QString &probeOut, const QString &runtimeDir) {
     QFile::remove(probeOut);
     const qint64 start = nowNs();
-    bench::runChild(program, {}, QStringLiteral(VEXO_DATA_DIR),
-                    {QStringLiteral("LD_PRELOAD=" VEXO_PROBE_LIBRARY), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                     QStringLiteral("VEXO_PROBE_OUT=") + probeOut, QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir});
+    bench::runChild(program.path, program.arguments, QStringLiteral(VEXO_DATA_DIR), probeEnvironment(probeOut, runtimeDir));
     QFile f(probeOut);
     if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s ended without reaching ready\n", qPrintable(program));
+        std::fprintf(stderr, "%s ended without reaching ready\n", qPrintable(program.path));
         std::exit(1);
     }
     const QByteArray text = f.readAll();
@@ -61,28 +84,45 @@ StartTimes startOnce(const QString &program, const QString &probeOut, const QStr
     return {(created - double(start)) / 1e6, (ready - double(start)) / 1e6};
 }
 
-int compareStartUp(int runs) {
+int compareStartUp(const QString &program, int runs) {
     QTemporaryDir dir;
     const QString probeOut = dir.filePath(QStringLiteral("probe.txt"));
-    const QString runtimeDir = dir.path();
-    const QString programs[2] = {QStringLiteral(VEXO_MINIMAL_PROGRAM), QStringLiteral(VEXO_PROGRAM)};
-    std::vector<double> toApp[2], toReady[2];
+    const std::vector<Program> all = programs(program);
+    std::vector<std::vector<double>> toApp(all.size()), toReady(all.size());
     for (int i = 0; i < runs + 2; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const StartTimes t = startOnce(programs[p], probeOut, runtimeDir);
+        for (size_t p = 0; p < all.size(); ++p) {
+            const StartTimes t = startOnce(all[p], probeOut, dir.path());
             if (i < 2)
                 continue;
             toApp[p].push_back(t.toApplicationMs);
             toReady[p].push_back(t.toReadyMs);
         }
     }
-    const char *names[2] = {"minimal window", "vexotool"};
     std::printf("start-up, offscreen, median of %d runs\n", runs);
-    std::printf("%-16s %14s %10s\n", "program", "to app obj ms", "ready ms");
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-16s %14.1f %10.1f\n", names[p], bench::median(toApp[p]), bench::median(toReady[p]));
-    const double ratio = bench::median(toReady[1]) / bench::median(toReady[0]);
-    std::printf("ratio %.2f (target at most 1.30)\n", ratio);
+    std::printf("%-16s %14s %10s %8s\n", "program", "to app obj ms", "ready ms", "ratio");
+    const double reference = bench::median(toReady[0]);
+    for (size_t p = 0; p < all.size(); ++p)
+        std::printf("%-16s %14.1f %10.1f %8.2f\n", all[p].name, bench::median(toApp[p]), bench::median(toReady[p]),
+                    bench::median(toReady[p]) / reference);
+    std::printf("target: vexotool at most 1.30 times the empty window\n");
+    return 0;
+}
+
+int countStartUp(const QString &program, const QString &valgrind) {
+    QTemporaryDir dir;
+    const QString probeOut = dir.filePath(QStringLiteral("probe.txt"));
+    std::printf("start-up, instructions to ready (callgrind)\n");
+    double reference = 0;
+    for (const Program &p : programs(program)) {
+        const auto parts = bench::runUnderCallgrind(valgrind, p.path, p.arguments, true, QStringLiteral(VEXO_DATA_DIR),
+                                                    probeEnvironment(probeOut, dir.path()));
+        double total = 0;
+        for (const bench::CallgrindPart &part : parts)
+            total += double(part.instructions);
+        if (reference == 0)
+            reference = total;
+        std::printf("%-16s %14.1f M %8.2f\n", p.name, total / 1e6, total / reference);
+    }
     return 0;
 }
 
@@ -151,7 +191,7 @@ int windowBreakdown(const QString &self, int runs) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    const QStringList args = [&] {
+    QStringList args = [&] {
         QStringList list;
         for (int i = 1; i < argc; ++i)
             list << QString::fromLocal8Bit(argv[i]);
@@ -160,7 +200,21 @@ int main(int argc, char *argv[]) {
     if (args.value(0) == QLatin1String("--windows-once"))
         return windowsOnce(argc, argv);
     QCoreApplication app(argc, argv);
+    QString program = QStringLiteral(VEXO_PROGRAM);
+    const qsizetype at = args.indexOf(QLatin1String("--program"));
+    if (at >= 0) {
+        program = args.value(at + 1);
+        args.remove(at, 2);
+    }
     if (args.value(0) == QLatin1String("--windows"))
         return windowBreakdown(QCoreApplication::applicationFilePath(), args.value(1, QStringLiteral("10")).toInt());
-    return compareStartUp(args.value(0, QStringLiteral("15")).toInt());
+    if (args.value(0) == QLatin1String("--instructions")) {
+        const QString valgrind = bench::findValgrind();
+        if (valgrind.isEmpty()) {
+            std::fprintf(stderr, "valgrind not found\n");
+            return 2;
+        }
+        return countStartUp(program, valgrind);
+    }
+    return compareStartUp(program, args.value(0, QStringLiteral("15")).toInt());
 }

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs the whole test suite
-# headless (offscreen platform; the end-to-end test uses Xvfb); then the same
-# suite built with the sanitizers, then each fuzz target for a minute.
+# headless (offscreen platform; the end-to-end test uses Xvfb), the benchmarks'
+# instruction-count check of the flat costs among them (label bench, valgrind);
+# then the same suite built with the sanitizers, then each fuzz target for a
+# minute.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
-  xvfb xdotool openbox x11-utils imagemagick appstream desktop-file-utils
+  xvfb xdotool openbox x11-utils imagemagick appstream desktop-file-utils valgrind
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$top/build"
 cd "$top/build"
