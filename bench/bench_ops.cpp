@@ -34,6 +34,7 @@
 #include "app/failure_guard.h"
 #include "app/program/window_registry.h"
 #include "app/window_ops.h"
+#include "generator/list_pane.h"
 #include "generator/text_pane.h"
 #include "main_window/tform1.h"
 #include "tutorials/catalogue.h"
@@ -110,9 +111,8 @@ struct Op {
 
 // The caret at the end of a line of list 1, scrolled into view.
 void placeCaret(int line) {
-    QTextCursor caret(Form1->Memo3->document()->findBlockByNumber(line));
-    caret.movePosition(QTextCursor::EndOfBlock);
-    Form1->Memo3->setTextCursor(caret);
+    const ListText &text = Form1->Memo3->lines();
+    Form1->Memo3->setCaretPosition(text.offsetOf({line, int(text.lineText(line).size())}));
     processEvents();
 }
 

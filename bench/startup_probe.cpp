@@ -36,7 +36,9 @@ qint64 nowNs() {
 qint64 applicationCreatedNs = 0;
 
 // The list panes, looked up at the first paint (every window exists by then).
-QList<QPointer<QPlainTextEdit>> listPanes;
+// A pane tells the line its caret is on through the input method's query; the
+// caret stays at the start until a load has put a list in place.
+QList<QPointer<QWidget>> listPanes;
 bool panesLookedUp = false;
 
 bool listsLoaded() {
@@ -44,11 +46,11 @@ bool listsLoaded() {
         panesLookedUp = true;
         for (QWidget *window : QApplication::topLevelWidgets())
             for (const char *name : {"Memo3", "Memo4"})
-                if (auto *pane = window->findChild<QPlainTextEdit *>(QLatin1String(name)))
+                if (auto *pane = window->findChild<QWidget *>(QLatin1String(name)))
                     listPanes << pane;
     }
-    for (const QPointer<QPlainTextEdit> &pane : listPanes)
-        if (pane && pane->document()->firstBlock().text() == QLatin1String("Not loaded yet"))
+    for (const QPointer<QWidget> &pane : listPanes)
+        if (pane && pane->inputMethodQuery(Qt::ImSurroundingText).toString() == QLatin1String("Not loaded yet"))
             return false;
     return true;
 }

@@ -10,6 +10,8 @@
 // in O(log n). Blocks are measured again only after they change or the wrap
 // width does; the count itself is kept until the next change, so counting an
 // unchanged document costs the same few instructions at any length.
+#include "generator/line_source.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QObject>
@@ -20,7 +22,7 @@
 
 class QTextDocument;
 
-class LineModel : public QObject {
+class LineModel : public QObject, public LineSource {
     Q_OBJECT
 public:
     // At most this many characters are returned by line().
@@ -37,7 +39,7 @@ public:
     void invalidateAll();
 
     int count();
-    QString line(int index);
+    QString line(int index) override;
     void replace(int index, const QString &text);
 
     // The whole text with '\n' between lines (the pane's content with each CR LF

@@ -2,6 +2,7 @@
 
 #include "generator/count_field.h"
 #include "generator/line_model.h"
+#include "generator/line_source.h"
 #include "generator/random_source.h"
 
 namespace namegen {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class LineModel;
+class LineSource;
 class RandomSource;
 
 namespace namegen {
@@ -15,7 +16,7 @@ inline constexpr std::uint32_t kSlotsList2 = 160;
 
 struct Side {
     const QString &countText;  // what the count field holds at the click
-    LineModel &list;
+    LineSource &list;  // the list pane's lines
     LineModel &result;
     std::uint32_t slotLimit;
 };

@@ -7,6 +7,7 @@
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
+#include "generator/list_pane.h"
 #include "generator/name_generator.h"
 #include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
@@ -35,14 +36,13 @@ QPushButton *pushButton(QWidget *parent, const QString &caption, const QRect &ge
     return button;
 }
 
-TextPane *listPane(QWidget *parent, const QRect &geometry, const QFont &font, const QString &name) {
-    auto *pane = new TextPane(parent);
+ListPane *listPane(QWidget *parent, const QRect &geometry, const QFont &font, const QString &name) {
+    auto *pane = new ListPane(parent);
     pane->setObjectName(name);
     pane->setGeometry(geometry);
     pane->setFont(font);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setPaneText(QStringLiteral("Not loaded yet\n"));
     return pane;
 }
@@ -189,7 +189,9 @@ void TForm1::buildControls() {
                         Button1, Button4, Button5, Btmale, BtFemale, tut};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (TextPane *pane : {Memo1, Memo2, Memo3, Memo4})
+    for (TextPane *pane : {Memo1, Memo2})
+        pane->ensureLaidOut();
+    for (ListPane *pane : {Memo3, Memo4})
         pane->ensureLaidOut();
     Memo1->setFocus();  // the first control of the tab order has the focus when the window first opens
 }

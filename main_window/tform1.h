@@ -16,6 +16,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
+class ListPane;
 class TextPane;
 
 class TForm1 : public TForm {
@@ -27,7 +28,8 @@ public:
     GraphicPanel *client = nullptr;  // the client area with the shapes and labels
     PictureButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
                   *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;
-    TextPane *Memo1 = nullptr, *Memo2 = nullptr, *Memo3 = nullptr, *Memo4 = nullptr;
+    TextPane *Memo1 = nullptr, *Memo2 = nullptr;
+    ListPane *Memo3 = nullptr, *Memo4 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QPushButton *BtGenerate = nullptr, *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
                 *Button5 = nullptr, *Btmale = nullptr, *BtFemale = nullptr, *tut = nullptr;

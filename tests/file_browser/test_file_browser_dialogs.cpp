@@ -10,6 +10,7 @@
 #include "file_browser/browser_pictures.h"
 #include "file_browser/file_browser_forms.h"
 #include "file_browser/path_label.h"
+#include "generator/list_pane.h"
 #include "generator/text_pane.h"
 #include "main_window/tform1.h"
 #include "tutorials/tform14.h"
@@ -306,7 +307,7 @@ private slots:
                 Form14->MemoX->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
                 expected = Form14->bodyViewText().toUtf8();
             } else {
-                TextPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
+                ListPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
                 pane->setPaneText(QStringLiteral("Ember\nFrost\n"));
                 expected = "Ember\r\nFrost\r\n";
             }
@@ -318,7 +319,7 @@ private slots:
             writeFile(work + "/list.txt", "Amber\r\nBrass\r\nCobalt\r\n");
             c.name->setText(QStringLiteral("list.txt"));
             QTest::mouseClick(c.button, Qt::LeftButton);
-            TextPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
+            ListPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
             QCOMPARE(pane->Text(), QStringLiteral("Amber\r\nBrass\r\nCobalt\r\n"));
         }
         QCOMPARE(messages, QStringList());

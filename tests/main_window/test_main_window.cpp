@@ -5,6 +5,7 @@
 #include "app/graphic_panel.h"
 #include "app/program/window_registry.h"
 #include "file_browser/file_browser_forms.h"
+#include "generator/list_pane.h"
 #include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
@@ -138,7 +139,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
         // Typing a new entry after the last one raises the count.
         Form1->Memo3->setFocus();
-        Form1->Memo3->moveCursor(QTextCursor::End);
+        Form1->Memo3->moveCaretToEnd();
         QTest::keyClick(Form1->Memo3, Qt::Key_Return);
         QTest::keyClicks(Form1->Memo3, QStringLiteral("Wyvern"));
         QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("13"), 300);
@@ -311,7 +312,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
         Form1->Memo3->setFocus();
-        Form1->Memo3->moveCursor(QTextCursor::End);
+        Form1->Memo3->moveCaretToEnd();
         QApplication::clipboard()->setText(QStringLiteral("Axe"));
         QTest::keyClick(Form1->Memo3, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\nAxe"));

@@ -8,6 +8,7 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/generator_modes.h"
+#include "generator/list_pane.h"
 #include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
