@@ -121,6 +121,18 @@ bool isSpaceAt(QStringView text, int column) {
 
 QString menuText(const char *utf8) { return QString::fromUtf8(utf8); }
 
+// The height of one displayed line in a font: that of a laid-out line with its
+// leading, as the other text panes stack their lines (the font's rounded
+// ascent and descent, not its fractional line spacing).
+qreal lineHeightOf(const QFont &font) {
+    QTextLayout layout(QStringLiteral("Xg"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return line.isValid() && line.height() > 0 ? line.height() : QFontMetricsF(font).lineSpacing();
+}
+
 }  // namespace
 
 ListPane::ListPane(QWidget *parent) : QAbstractScrollArea(parent) {
@@ -142,7 +154,7 @@ ListPane::ListPane(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
     text_.setFont(font());
-    lineHeight_ = QFontMetricsF(font()).lineSpacing();
+    lineHeight_ = lineHeightOf(font());
     updateWrapWidth();
 }
 
@@ -318,7 +330,7 @@ void ListPane::changeEvent(QEvent *event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         text_.setFont(font());
-        lineHeight_ = QFontMetricsF(font()).lineSpacing();
+        lineHeight_ = lineHeightOf(font());
         dropLayouts();
         updateScrollRange();
         viewport()->update();

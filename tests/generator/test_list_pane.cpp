@@ -113,6 +113,8 @@ private slots:
         }
         QCOMPARE(line, ours->lines().lineCount());
         QVERIFY(wrapped > 20);
+        // Lines stacked at the same height.
+        QCOMPARE(ours->lineHeight(), doc->begin().layout()->lineAt(0).height());
         // What the pane paints: scrolled to the end, the last entry sits on the
         // last visible line.
         QScrollBar *bar = ours->verticalScrollBar();
