@@ -11,7 +11,8 @@
 // take turns, so a change in the machine's load touches both alike; the first
 // two runs of each warm the file cache and are not counted. Reported as
 // medians: time from starting the process to the application object (loading
-// and linking), to ready, and the ratio of the two programs' times to ready.
+// and linking), to ready, and the ratio of the programs' times to ready; and
+// the processor time each process used up to ready, with its ratio.
 // A second reference, a window with one line of text, shows what the font
 // system's start costs any program that draws text.
 //
@@ -35,7 +36,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QProcessEnvironment>
 #include <ctime>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <map>
 
@@ -50,11 +55,13 @@ qint64 nowNs() {
 struct StartTimes {
     double toApplicationMs;
     double toReadyMs;
+    double cpuMs;  // processor time the process used up to ready
 };
 
 QStringList probeEnvironment(const QString &probeOut, const QString &runtimeDir) {
     return {QStringLiteral("LD_PRELOAD=" VEXO_PROBE_LIBRARY), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-            QStringLiteral("VEXO_PROBE_OUT=") + probeOut, QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir};
+            QStringLiteral("VEXO_PROBE_OUT=") + probeOut, QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir,
+            QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=false")};
 }
 
 struct Program {
@@ -69,10 +76,48 @@ std::vector<Program> programs(const QString &program) {
             {"vexotool", program, {}}};
 }
 
+// Starts the program in the data directory and waits for its end; gives the
+// moment it was started and the processor time it used, user and system.
+std::pair<qint64, double> runProgram(const Program &program, const QStringList &extraEnvironment) {
+    std::vector<QByteArray> args = {QFile::encodeName(program.path)};
+    for (const QString &a : program.arguments)
+        args.push_back(a.toLocal8Bit());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &assignment : extraEnvironment)
+        env.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+    std::vector<QByteArray> envs;
+    for (const QString &assignment : env.toStringList())
+        envs.push_back(assignment.toLocal8Bit());
+    std::vector<char *> argv, envp;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (QByteArray &e : envs)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const QByteArray directory = QFile::encodeName(QStringLiteral(VEXO_DATA_DIR));
+
+    const qint64 start = nowNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(directory.constData()) == 0)
+            execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed to start or to end\n", qPrintable(program.path));
+        std::exit(1);
+    }
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {start, cpuMs};
+}
+
 StartTimes startOnce(const Program &program, const QString &probeOut, const QString &runtimeDir) {
     QFile::remove(probeOut);
-    const qint64 start = nowNs();
-    bench::runChild(program.path, program.arguments, QStringLiteral(VEXO_DATA_DIR), probeEnvironment(probeOut, runtimeDir));
+    const auto [start, cpuMs] = runProgram(program, probeEnvironment(probeOut, runtimeDir));
     QFile f(probeOut);
     if (!f.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s ended without reaching ready\n", qPrintable(program.path));
@@ -81,14 +126,14 @@ StartTimes startOnce(const Program &program, const QString &probeOut, const QStr
     const QByteArray text = f.readAll();
     const double created = bench::valueOf(text, "created");
     const double ready = bench::valueOf(text, "ready");
-    return {(created - double(start)) / 1e6, (ready - double(start)) / 1e6};
+    return {(created - double(start)) / 1e6, (ready - double(start)) / 1e6, cpuMs};
 }
 
 int compareStartUp(const QString &program, int runs) {
     QTemporaryDir dir;
     const QString probeOut = dir.filePath(QStringLiteral("probe.txt"));
     const std::vector<Program> all = programs(program);
-    std::vector<std::vector<double>> toApp(all.size()), toReady(all.size());
+    std::vector<std::vector<double>> toApp(all.size()), toReady(all.size()), cpu(all.size());
     for (int i = 0; i < runs + 2; ++i) {
         for (size_t p = 0; p < all.size(); ++p) {
             const StartTimes t = startOnce(all[p], probeOut, dir.path());
@@ -96,15 +141,19 @@ int compareStartUp(const QString &program, int runs) {
                 continue;
             toApp[p].push_back(t.toApplicationMs);
             toReady[p].push_back(t.toReadyMs);
+            cpu[p].push_back(t.cpuMs);
         }
     }
     std::printf("start-up, offscreen, median of %d runs\n", runs);
-    std::printf("%-16s %14s %10s %8s\n", "program", "to app obj ms", "ready ms", "ratio");
+    std::printf("%-16s %14s %10s %8s | %8s %8s\n", "program", "to app obj ms", "ready ms", "ratio", "CPU ms", "ratio");
     const double reference = bench::median(toReady[0]);
+    const double cpuReference = bench::median(cpu[0]);
     for (size_t p = 0; p < all.size(); ++p)
-        std::printf("%-16s %14.1f %10.1f %8.2f\n", all[p].name, bench::median(toApp[p]), bench::median(toReady[p]),
-                    bench::median(toReady[p]) / reference);
-    std::printf("target: vexotool at most 1.30 times the empty window\n");
+        std::printf("%-16s %14.1f %10.1f %8.2f | %8.1f %8.2f\n", all[p].name, bench::median(toApp[p]),
+                    bench::median(toReady[p]), bench::median(toReady[p]) / reference, bench::median(cpu[p]),
+                    bench::median(cpu[p]) / cpuReference);
+    std::printf("target: vexotool at most 1.30 times the empty window (CPU: the processor time used up to ready,\n"
+                "which other programs on the machine do not stretch)\n");
     return 0;
 }
 
