@@ -43,10 +43,12 @@ void LineModel::setWrapWidth(qreal width) {
 
 void LineModel::invalidateAll() {
     allDirty_ = true;
+    count_ = -1;
     dirtyFrom_ = dirtyTo_ = -1;
 }
 
 void LineModel::onContentsChange(int position, int removed, int added) {
+    count_ = -1;  // measuring for Line or Replace must not leave an old count behind
     if (allDirty_)
         return;
     // Keep one range of changed characters; an earlier range shifts with the edit.
@@ -171,8 +173,7 @@ int LineModel::displayedLineCount() {
 }
 
 int LineModel::count() {
-    // Every change marks text to measure, so a count taken with nothing left to
-    // measure still holds.
+    // Every change of the text or the width forgets the count taken before it.
     if (count_ >= 0 && !allDirty_ && dirtyFrom_ < 0)
         return count_;
     const int lines = displayedLineCount();

@@ -182,6 +182,20 @@ private slots:
         QCOMPARE(whole.model.displayedLineCount(), edited.model.displayedLineCount());
     }
 
+    // A line asked for after an edit (which measures the changed text) must not
+    // leave the count from before the edit behind.
+    void countAfterEditThenLine() {
+        Fixture f(QStringLiteral("\na\nb\n"), 149);
+        QCOMPARE(f.model.count(), 3);
+        QTextCursor cursor(&f.doc);
+        cursor.setPosition(2);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("-cmaps"));  // "\na-cmaps"
+        QCOMPARE(f.model.line(2), QString());
+        f.model.replace(2, QStringLiteral("b"));
+        QCOMPARE(f.model.count(), 2);
+    }
+
     void lineIsCappedAt4096Characters() {
         Fixture f(QString(5000, QLatin1Char('w')), 0);  // no wrapping
         QCOMPARE(f.model.count(), 1);
