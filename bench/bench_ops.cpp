@@ -22,6 +22,10 @@
 //                   (a letter and a backspace in turn), then the next refresh
 //   typing+paint    the key, the repaint, the refresh
 //   backspace       the letter typed taken away again, then the refresh
+//   backspace-widest  the same at the end of the widest entry in view, with a
+//                   letter typed there first: a layout that keeps the widest
+//                   line of the document (Qt's plain-text layout does) must
+//                   look at every line for the new widest then
 // A letter typed is taken away again, and a letter deleted typed again,
 // outside the measure, so every repetition meets the same list.
 // The lists repeat every 100 entries, so the window shows the same text at
@@ -35,7 +39,6 @@
 #include "app/program/window_registry.h"
 #include "app/window_ops.h"
 #include "generator/list_pane.h"
-#include "generator/text_pane.h"
 #include "main_window/tform1.h"
 #include "tutorials/catalogue.h"
 #include "tutorials/tform14.h"
@@ -45,10 +48,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -67,12 +68,12 @@ namespace {
 constexpr qint64 kIdleLimit = 5000;
 constexpr double kFlatTolerance = 0.10;
 
-// The commands held to a flat cost, and one reported beside them: a backspace
-// that shortens the widest line Qt's plain-text layout has laid out makes the
-// layout look at every block for the new widest, so its cost grows with the
-// list. The check leaves it out.
-const char *const kFlatOps[] = {"idle", "generate", "generate+paint", "typing", "typing+paint", "backspace"};
-const char *const kWidestOp = "backspace-widest";
+// The environment of the measuring processes: no display, no platform notes.
+const QStringList kOffscreen = {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("QT_LOGGING_RULES=qt.qpa.*=false")};
+
+// The commands; the check holds each of them to a flat cost.
+const char *const kOps[] = {"idle", "generate", "generate+paint", "typing", "typing+paint", "backspace",
+                            "backspace-widest"};
 
 bool writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
@@ -116,7 +117,7 @@ void placeCaret(int line) {
     processEvents();
 }
 
-std::vector<Op> makeOps(int entries, bool withWidest) {
+std::vector<Op> makeOps(int entries) {
     // A clock that steps through a fixed sequence of times of day.
     auto tick = std::make_shared<std::uint32_t>(0);
     Form1->random() = RandomSource([tick] { return (*tick += 37) % 86400000u; });
@@ -130,7 +131,7 @@ std::vector<Op> makeOps(int entries, bool withWidest) {
     };
     auto refresh = [] { Form1->Timer1Timer(); };
     const std::function<void()> nothing;
-    std::vector<Op> ops = {
+    return {
         {"idle", [] { Form1->Timer1Timer(); }, refresh, nothing},
         {"generate", [] { Form1->BtGenerateClick(); }, firstHundred, nothing},
         {"generate+paint", [] { Form1->BtGenerateClick(); processEvents(); }, firstHundred, nothing},
@@ -139,28 +140,25 @@ std::vector<Op> makeOps(int entries, bool withWidest) {
          [key] { key(Qt::Key_Backspace); processEvents(); }},
         {"backspace", [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); }, [key] { key(Qt::Key_X); },
          [key] { key(Qt::Key_X); }},
+        {"backspace-widest", [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); },
+         [key, entries] {
+             placeCaret(bench::widestMiddleLine(entries));
+             key(Qt::Key_X);
+         },
+         [key] { key(Qt::Key_X); }},
     };
-    if (withWidest) {
-        ops.push_back({kWidestOp, [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); },
-                       [key, entries] {
-                           placeCaret(bench::widestMiddleLine(entries));
-                           key(Qt::Key_X);
-                       },
-                       [key] { key(Qt::Key_X); }});
-    }
-    return ops;
 }
 
 int repetitions(const char *op, bool underCallgrind) {
     const QByteArray name(op);
     if (underCallgrind)
-        return name == "idle" ? 200 : name == kWidestOp ? 4 : 40;
-    return name == "idle" ? 20000 : name == kWidestOp ? 20 : 200;
+        return name == "idle" ? 200 : 40;
+    return name == "idle" ? 20000 : 200;
 }
 
 // One size, in this process. Prints "name value" lines: per command, the
 // median microseconds (time mode); under callgrind the counts go to its dumps.
-int runSize(int argc, char *argv[], int entries, bool underCallgrind, bool withWidest) {
+int runSize(int argc, char *argv[], int entries, bool underCallgrind) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QByteArray list = bench::makeList(entries);
@@ -170,7 +168,7 @@ int runSize(int argc, char *argv[], int entries, bool underCallgrind, bool withW
     startProgram();
     std::printf("count1 %d\ncount2 %d\n", Form1->Memo3->Count(), Form1->Memo4->Count());
 
-    for (const Op &op : makeOps(entries, withWidest)) {
+    for (const Op &op : makeOps(entries)) {
         const int reps = repetitions(op.name, underCallgrind);
         op.prepare();
         for (int i = 0; i < 4; ++i) {
@@ -227,39 +225,29 @@ std::vector<int> parseSizes(const QString &text) {
     return sizes;
 }
 
-std::vector<const char *> opsShown(bool withWidest) {
-    std::vector<const char *> ops(std::begin(kFlatOps), std::end(kFlatOps));
-    if (withWidest)
-        ops.push_back(kWidestOp);
-    return ops;
-}
-
-void printHeader(const std::vector<const char *> &ops, const char *unit) {
+void printHeader(const char *unit) {
     std::printf("%9s |", "entries");
-    for (const char *op : ops)
+    for (const char *op : kOps)
         std::printf(" %15s", op);
     std::printf("   (%s)\n", unit);
 }
 
-QStringList childArguments(int entries, bool underCallgrind, bool withWidest) {
+QStringList childArguments(int entries, bool underCallgrind) {
     QStringList args = {QStringLiteral("--child"), QString::number(entries)};
     if (underCallgrind)
         args << QStringLiteral("--callgrind");
-    if (withWidest)
-        args << QStringLiteral("--widest");
     return args;
 }
 
 int compareTimes(const std::vector<int> &sizes) {
     const QString self = QCoreApplication::applicationFilePath();
-    const std::vector<const char *> ops = opsShown(true);
     std::printf("one command, median microseconds\n");
-    printHeader(ops, "us");
+    printHeader("us");
     for (int n : sizes) {
         const QByteArray out =
-            bench::runChild(self, childArguments(n, false, true), {}, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+            bench::runChild(self, childArguments(n, false), {}, kOffscreen);
         std::printf("%9d |", n);
-        for (const char *op : ops)
+        for (const char *op : kOps)
             std::printf(" %15.2f", bench::valueOf(out, op));
         std::printf("\n");
         std::fflush(stdout);
@@ -270,15 +258,13 @@ int compareTimes(const std::vector<int> &sizes) {
 
 int compareInstructions(const std::vector<int> &sizes, const QString &valgrind, bool check) {
     const QString self = QCoreApplication::applicationFilePath();
-    // The check leaves out the widest-line backspace, whose cost is known to grow.
-    const std::vector<const char *> ops = opsShown(!check);
     std::printf("one command, instructions (callgrind)\n");
-    printHeader(ops, "Ir");
+    printHeader("Ir");
     std::map<std::string, std::vector<double>> counts;
     bool ok = true;
     for (int n : sizes) {
-        const auto parts = bench::runUnderCallgrind(valgrind, self, childArguments(n, true, !check), false, {},
-                                                    {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+        const auto parts = bench::runUnderCallgrind(valgrind, self, childArguments(n, true), false, {},
+                                                    kOffscreen);
         std::map<std::string, double> perOp;
         for (const bench::CallgrindPart &part : parts) {
             const QList<QByteArray> fields = part.trigger.split(' ');
@@ -286,7 +272,7 @@ int compareInstructions(const std::vector<int> &sizes, const QString &valgrind, 
                 perOp[fields[0].toStdString()] = double(part.instructions) / fields[1].toInt();
         }
         std::printf("%9d |", n);
-        for (const char *op : ops) {
+        for (const char *op : kOps) {
             if (!perOp.count(op)) {
                 std::printf(" %15s", "missing");
                 ok = false;
@@ -300,7 +286,7 @@ int compareInstructions(const std::vector<int> &sizes, const QString &valgrind, 
     }
     if (!check)
         return 0;
-    for (const char *op : kFlatOps) {
+    for (const char *op : kOps) {
         const std::vector<double> &c = counts[op];
         for (size_t i = 0; i < c.size(); ++i) {
             if (QByteArray(op) == "idle" && c[i] >= kIdleLimit) {
@@ -385,7 +371,7 @@ int runCommands(int argc, char *argv[]) {
 
 int compareCommands() {
     const QByteArray out = bench::runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--commands-once")}, {},
-                                           {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+                                           kOffscreen);
     std::printf("mode change (default lists, then refresh and repaint): %.2f ms median\n", bench::valueOf(out, "mode_ms"));
     std::printf("tutorial: pick of the largest body (%.1f KB, with repaint): %.2f ms; export: %.2f ms (median)\n",
                 bench::valueOf(out, "body_kb"), bench::valueOf(out, "pick_ms"), bench::valueOf(out, "export_ms"));
@@ -399,8 +385,7 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.value(0) == QLatin1String("--child"))
-        return runSize(argc, argv, args.value(1).toInt(), args.contains(QLatin1String("--callgrind")),
-                       args.contains(QLatin1String("--widest")));
+        return runSize(argc, argv, args.value(1).toInt(), args.contains(QLatin1String("--callgrind")));
     if (args.value(0) == QLatin1String("--commands-once"))
         return runCommands(argc, argv);
 
