@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include <QGuiApplication>
+#include <QTextLayout>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +45,62 @@ QString shown(QStringView text) {
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return out;
+}
+
+QString paneText(QByteArrayView bytes, bool keepBreaks) {
+    static const char16_t kSpecial[] = {
+        u'\u00e9', u'\u4e2d', u'\u2028', u'\u00ad', u'\u200b', u'\t', u'\u0301', u'\u0627',
+        u'\u05d0', u'\u00a0', u'\ufffc', u'W', u'i', u'-', u'\u2014', u'\u3000',
+        u'\u0e01', u'\ufeff', u'\u200d', u'\u2060', u'/', u'\u0644', u'\u00df', u' '};
+    QString text;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0xFE) {
+            text += QString::fromUtf16(u"\U0001F600");
+            continue;
+        }
+        QChar ch = b < 0x80 ? QChar(b) : QChar(kSpecial[b % std::size(kSpecial)]);
+        if (ch == QLatin1Char('\r'))
+            ch = QLatin1Char('\n');
+        if (ch == QChar(0))
+            ch = QLatin1Char(' ');
+        if (ch == QLatin1Char('\n') && !keepBreaks)
+            continue;
+        text += ch;
+    }
+    return text;
+}
+
+QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from) {
+    QList<QByteArrayView> parts;
+    for (qsizetype at = from;;) {
+        const qsizetype end = input.indexOf('\xff', at);
+        parts.append(input.sliced(at, (end < 0 ? input.size() : end) - at));
+        if (end < 0)
+            return parts;
+        at = end + 1;
+    }
+}
+
+std::vector<Piece> layoutPieces(const QString &text, const QFont &font, const QTextOption &option, qreal width) {
+    std::vector<Piece> pieces;
+    qsizetype lineStart = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (width <= 0 || line.isEmpty()) {
+            pieces.push_back({lineStart, line});
+        } else {
+            QTextLayout layout(line, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+                piece.setLineWidth(width);
+                pieces.push_back({lineStart + piece.textStart(), line.mid(piece.textStart(), piece.textLength())});
+            }
+            layout.endLayout();
+        }
+        lineStart += line.size() + 1;
+    }
+    return pieces;
 }
 
 }  // namespace fuzzing

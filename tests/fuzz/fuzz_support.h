@@ -2,7 +2,11 @@
 // What the fuzz targets share: a headless Gui application for fonts and text
 // documents, and a way to stop on a broken property with the evidence.
 #include <QByteArray>
+#include <QFont>
+#include <QList>
 #include <QString>
+#include <QTextOption>
+#include <vector>
 
 namespace fuzzing {
 
@@ -20,5 +24,25 @@ inline void check(bool holds, const char *property, const QString &detail = QStr
 // A readable form of bytes or text for those messages.
 QString shown(QByteArrayView bytes);
 QString shown(QStringView text);
+
+// Text for the line models: bytes below 0x80 are those characters (CR becomes
+// LF, zero a blank: a pane holds neither), 0xFE a character outside the basic
+// plane, and other high bytes characters that make line breaking hard. Line
+// breaks are dropped unless kept.
+QString paneText(QByteArrayView bytes, bool keepBreaks);
+
+// The input split at each 0xFF byte, from the given offset on.
+QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from);
+
+// One displayed line: where it starts in the whole text ('\n' between lines)
+// and its characters.
+struct Piece {
+    qsizetype start;
+    QString text;
+};
+
+// The displayed lines of a text as Qt lays out each of its lines on its own at
+// the given width (0 or less: one displayed line per line).
+std::vector<Piece> layoutPieces(const QString &text, const QFont &font, const QTextOption &option, qreal width);
 
 }  // namespace fuzzing

@@ -3,6 +3,7 @@
 // zero byte, in the encoding the file was read in.
 #include "fuzz_support.h"
 #include "generator/line_model.h"
+#include "generator/list_text.h"
 #include "generator/text_codec.h"
 
 #include <QTextDocument>
@@ -64,15 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(textcodec::toWindows1252(textcodec::fromWindows1252(usable)) == usable,
           "Windows-1252 keeps every byte", shown(usable));
 
-    // The same text through the document a pane keeps it in.
+    // The same text through what each kind of pane keeps it in: the document
+    // of a text pane, the line store of a list pane.
     QTextDocument document;
     LineModel model(&document);
     model.setPlainText(decoded.text);
-    check(model.plainTextEquals(decoded.text), "a pane holds the loaded text as it was decoded",
-          QStringLiteral("decoded %1\nheld    %2").arg(shown(decoded.text), shown(model.plainText())));
-    const QByteArray savedFromPane = textcodec::encodeWithCrLf(model.plainText(), decoded.encoding);
-    check(savedFromPane == expected, "pane: load then save gives the input with CR LF breaks",
-          QStringLiteral("%1 input %2\nsaved    %3\nexpected %4")
-              .arg(QString::fromLatin1(name(decoded.encoding)), shown(input), shown(savedFromPane), shown(expected)));
+    ListText list;
+    list.setPlainText(decoded.text);
+    const std::pair<const char *, QString> held[] = {{"text pane", model.plainText()}, {"list pane", list.plainText()}};
+    for (const auto &[pane, text] : held) {
+        check(text == decoded.text, "a pane holds the loaded text as it was decoded",
+              QStringLiteral("%1: decoded %2\nheld    %3").arg(QString::fromLatin1(pane), shown(decoded.text), shown(text)));
+        const QByteArray savedFromPane = textcodec::encodeWithCrLf(text, decoded.encoding);
+        check(savedFromPane == expected, "pane: load then save gives the input with CR LF breaks",
+              QStringLiteral("%1, %2 input %3\nsaved    %4\nexpected %5")
+                  .arg(QString::fromLatin1(pane), QString::fromLatin1(name(decoded.encoding)), shown(input),
+                       shown(savedFromPane), shown(expected)));
+    }
+    check(model.plainTextEquals(decoded.text) && list.plainTextEquals(decoded.text),
+          "a load of the same text again is seen as no change", shown(decoded.text));
     return 0;
 }
