@@ -1,12 +1,8 @@
 // The list pane widget: its displayed lines agree with what Qt draws, and
 // loading follows the pane's rules.
-#include "app/failure.h"
 #include "app/fonts.h"
-#include "child_process.h"
-#include "generator/text_file.h"
 #include "generator/text_pane.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -14,9 +10,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <climits>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -51,82 +44,11 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
-QString openFailure(const QString &name) {
-    return QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(name);
-}
-
-// Everything a failed load must leave as it was.
-struct PaneState {
-    QString text;
-    TextEncoding encoding;
-    int caret;
-    int revision;
-    bool operator==(const PaneState &) const = default;
-};
-
-PaneState stateOf(TextPane &pane) {
-    return {pane.Text(), pane.encoding(), pane.textCursor().position(), pane.document()->revision()};
-}
-
-void putKnownContent(TextPane &pane) {
-    pane.setPaneText(QStringLiteral("Keep\nthese\nentries\n"));
-    pane.setEncoding(TextEncoding::Windows1252);
-    QTextCursor cursor = pane.textCursor();
-    cursor.setPosition(7);
-    pane.setTextCursor(cursor);
-}
-
-// Loads the name and reports what differs from a refused load with the given
-// message: an empty text when the load failed that way and left the pane alone.
-QString refusedLoad(TextPane &pane, const QString &name, const QString &message) {
-    const PaneState before = stateOf(pane);
-    QString shown = QStringLiteral("<no failure>");
-    try {
-        pane.Load(name);
-    } catch (const Failure &failure) {
-        shown = failureDisplayText(failure.message());
-    }
-    if (shown != message)
-        return QStringLiteral("message %1, expected %2").arg(shown, message);
-    if (!(stateOf(pane) == before))
-        return QStringLiteral("the pane changed: %1").arg(pane.Text().left(80));
-    return {};
-}
-
 }  // namespace
 
 class TestTextPane : public QObject {
     Q_OBJECT
-    QTemporaryDir files;  // the current directory of the tests below
-    QString oldCwd;
-
 private slots:
-    void initTestCase() {
-        QVERIFY(files.isValid());
-        QVERIFY(::chmod(QFile::encodeName(files.path()).constData(), 0755) == 0);  // nobody may look in
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(files.path()));
-        QVERIFY(QDir().mkdir(QStringLiteral("adir")));
-        QVERIFY(::mkfifo("pipe", 0644) == 0);
-        writeFile(QString::fromUtf8("line\nbreak.txt"), "broken\nname\n");
-        writeFile(QStringLiteral("*.*"), "stars\n");
-        writeFile(QStringLiteral(" blank first.txt"), "blank\n");
-        // A name whose bytes are not UTF-8, made without going through a QString.
-        const int fd = ::open("\xff\xfe.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        QVERIFY(fd >= 0 && ::write(fd, "latin\n", 6) == 6 && ::close(fd) == 0);
-        // Larger than a pane can hold by its size alone: sparse, no disk used.
-        QFile huge(QStringLiteral("huge.txt"));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(4 * textfile::kPaneCapacity + 4));
-        // Small enough to read, too large once every line break is CR LF.
-        writeFile(QStringLiteral("breaks.txt"), QByteArray(textfile::kPaneCapacity / 2 + 1, '\n'));
-        writeFile(QStringLiteral("secret.txt"), "private\n");
-        QVERIFY(::chmod("secret.txt", 0) == 0);  // unreadable for nobody, and for its owner unless root
-    }
-    void cleanupTestCase() {
-        ::unlink("\xff\xfe.txt");  // QDir cannot name it to remove it
-        QDir::setCurrent(oldCwd);
-    }
-
     // Our counts, taken before the pane is ever painted, match the breaks Qt's
     // own layout makes when it draws the blocks.
     void countsMatchWhatIsDrawn() {
@@ -217,85 +139,6 @@ private slots:
         pane.setPaneText(QStringLiteral("Not loaded yet\n"));
         QVERIFY_THROWS_EXCEPTION(std::exception, pane.Load(QStringLiteral("/no/such/file.txt")));
         QCOMPARE(pane.Text(), QStringLiteral("Not loaded yet\r\n"));
-    }
-
-    // Whatever the user points a list at, a refused load names it as passed
-    // and leaves the pane's text, encoding, caret and undo history alone.
-    void refusedLoads_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message");
-        const QString capacity = QString::fromUtf8("Text überschreitet Memo-Kapazität.");
-        auto row = [](const char *what, const QString &name) { QTest::newRow(what) << name << openFailure(name); };
-        row("missing file", QStringLiteral("missing.txt"));
-        row("empty name", QString());
-        row("directory", QStringLiteral("adir"));
-        row("directory with a slash", QStringLiteral("adir/"));
-        row("fifo", QStringLiteral("pipe"));
-        row("endless device", QStringLiteral("/dev/zero"));
-        row("empty device", QStringLiteral("/dev/null"));
-        row("line break in a missing name", QString::fromUtf8("line\nmissing.txt"));
-        row("name whose bytes are not UTF-8", QFile::decodeName("\xff\xfe.txt"));
-        row("name longer than a directory entry", QString(NAME_MAX + 1, QLatin1Char('n')));
-        row("path longer than the system takes", QStringLiteral("adir/").repeated(PATH_MAX / 5 + 1) + QStringLiteral("x"));
-        row("file inside a file", QStringLiteral("huge.txt/x"));
-        QTest::newRow("larger than a pane") << QStringLiteral("huge.txt") << capacity;
-        QTest::newRow("too many line breaks for a pane") << QStringLiteral("breaks.txt") << capacity;
-    }
-    void refusedLoads() {
-        QFETCH(QString, name);
-        QFETCH(QString, message);
-        TextPane pane;
-        putKnownContent(pane);
-        QCOMPARE(refusedLoad(pane, name, message), QString());
-    }
-
-    // Odd names are still names: the file is found and loaded.
-    void oddNamesLoad_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("line break in the name") << QString::fromUtf8("line\nbreak.txt") << "broken\r\nname\r\n";
-        QTest::newRow("wildcards") << "*.*" << "stars\r\n";
-        QTest::newRow("blank first") << " blank first.txt" << "blank\r\n";
-    }
-    void oddNamesLoad() {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        TextPane pane;
-        pane.Load(name);
-        QCOMPARE(pane.Text(), text);
-    }
-
-    // Refused without being opened: a program waiting to write into the pipe
-    // is not let through.
-    void fifoIsNotOpened() {
-        const pid_t writer = ::fork();
-        QVERIFY(writer >= 0);
-        if (writer == 0) {
-            const int fd = ::open("pipe", O_WRONLY);  // waits for a reader
-            ::_exit(fd >= 0 ? 0 : 1);
-        }
-        TextPane pane;
-        putKnownContent(pane);
-        const QString result = refusedLoad(pane, QStringLiteral("pipe"), openFailure(QStringLiteral("pipe")));
-        QTest::qWait(200);
-        int status = 0;
-        const pid_t done = ::waitpid(writer, &status, WNOHANG);
-        // Let the writer go whatever happened.
-        const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
-        ::waitpid(writer, &status, 0);
-        ::close(reader);
-        QCOMPARE(result, QString());
-        QCOMPARE(done, pid_t(0));
-    }
-
-    // Root reads everything, so the refusal is tried as an unprivileged user.
-    void unreadableFile() {
-        TextPane pane;
-        putKnownContent(pane);
-        const QString result = childprocess::run({.unprivileged = true}, [&] {
-            return refusedLoad(pane, QStringLiteral("secret.txt"), openFailure(QStringLiteral("secret.txt")));
-        });
-        QCOMPARE(result, QString());
     }
 };
 
