@@ -7,10 +7,23 @@
 #include <QTemporaryDir>
 #include <QProcessEnvironment>
 #include <cstdlib>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
+
+namespace {
+qint64 threadCpuNs() {
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+}  // namespace
+
+void CpuTimer::start() { start_ = threadCpuNs(); }
+
+qint64 CpuTimer::nsecsElapsed() const { return threadCpuNs() - start_; }
 
 qint64 residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));

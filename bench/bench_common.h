@@ -59,6 +59,17 @@ double medianMs(int runs, F &&f) {
     return median(times);
 }
 
+// The processor time this thread has used, user and system, as a stopwatch: a
+// busy machine that takes the processor away now and then does not stretch it.
+class CpuTimer {
+public:
+    void start();
+    qint64 nsecsElapsed() const;
+
+private:
+    qint64 start_ = 0;
+};
+
 // Resident memory of this process now, and the most it ever held, in bytes.
 qint64 residentBytes();
 qint64 peakResidentBytes();

@@ -4,7 +4,8 @@
 //
 // For each size it writes a list of entries of about 12 characters to a file
 // and measures, each in a process of its own so that the peak memory is that
-// of the one measure, as the median of several runs:
+// of the one measure, as the median of several runs of the processor time the
+// measure takes (which other work on the machine does not stretch):
 //   floor   reading and decoding the file alone (textfile::readTextFile)
 //   qt      QPlainTextEdit::setPlainText of the same text, then the first
 //           paint, in a pane of the list pane's size and font
@@ -90,7 +91,7 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
             prepare();
             if (i == 0)
                 base = bench::residentBytes();
-            QElapsedTimer t;
+            bench::CpuTimer t;
             t.start();
             run();
             times.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -119,17 +120,17 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
         for (int i = 0; i < runs; ++i) {
             pane.setPaneText(QString());
             QCoreApplication::processEvents();
-            QElapsedTimer t;
+            bench::CpuTimer t;
             t.start();
             const DecodedText file = textfile::readTextFile(path);
             steps[0].push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
+            t.start();
             pane.setPaneText(file.text);
             steps[1].push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
+            t.start();
             count = pane.Count();
             steps[2].push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
+            t.start();
             QCoreApplication::processEvents();
             steps[3].push_back(double(t.nsecsElapsed()) / 1e6);
         }
@@ -176,7 +177,7 @@ int main(int argc, char *argv[]) {
     const QString self = QCoreApplication::applicationFilePath();
     const QStringList env = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     QTemporaryDir dir;
-    std::printf("load, median ms; memory: peak above the process's start, MB and as a multiple of the file\n");
+    std::printf("load, median ms of processor time; memory: peak above the process's start, MB and as a multiple of the file\n");
     std::printf("%9s %8s | %8s %9s %9s %8s | %6s %6s %6s %6s | %8s %8s %8s %8s %7s %7s\n", "entries", "file MB", "floor",
                 "qt", "pane", "list", "pane/qt", "/floor", "list/qt", "/floor", "floor MB", "qt MB", "pane MB",
                 "list MB", "x file", "x file");
@@ -212,7 +213,7 @@ int main(int argc, char *argv[]) {
         std::fflush(stdout);
         splits.push_back(bench::runChild(self, {QStringLiteral("--measure"), QStringLiteral("split"), path, runs}, {}, env));
     }
-    std::printf("\nthe pane's load step by step, median ms\n%9s | %8s %9s %8s %8s\n", "entries", "read", "set", "count",
+    std::printf("\nthe pane's load step by step, median ms of processor time\n%9s | %8s %9s %8s %8s\n", "entries", "read", "set", "count",
                 "paint");
     for (size_t i = 0; i < sizes.size(); ++i)
         std::printf("%9d | %8.1f %9.1f %8.1f %8.1f\n", sizes[i], bench::valueOf(splits[i], "read_ms"),

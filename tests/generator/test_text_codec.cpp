@@ -17,6 +17,10 @@ private slots:
         QTest::newRow("lf then cr is two breaks") << QByteArray("a\n\r") << "a\n\n";
         QTest::newRow("two lf") << QByteArray("a\n\nb") << "a\n\nb";
         QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd\r\n") << "a\nb\nc\nd\n";
+        QTest::newRow("cr then crlf") << QByteArray("a\r\r\nb") << "a\n\nb";
+        QTest::newRow("crlf first") << QByteArray("\r\nx") << "\nx";
+        QTest::newRow("cr last") << QByteArray("x\r") << "x\n";
+        QTest::newRow("lf before the first cr") << QByteArray("a\nb\r\nc") << "a\nb\nc";
         QTest::newRow("zero byte ends the content") << QByteArray("ab\ncd\0ef\ngh", 11) << "ab\ncd";
         QTest::newRow("zero at start") << QByteArray("\0abc", 4) << "";
         QTest::newRow("empty") << QByteArray() << "";
