@@ -81,10 +81,10 @@ QByteArray toWindows1252(QStringView text) {
 }
 
 bool holdsDocumentBreaks(QStringView text) {
-    for (QChar c : text)
-        if (c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
-            return true;
-    return false;
+    // Three searches for one character each, which Qt runs over many characters
+    // at a time, take less than one pass comparing every character three times.
+    return text.contains(QChar(QChar::ParagraphSeparator)) || text.contains(QChar(0xFDD0)) ||
+           text.contains(QChar(0xFDD1));
 }
 
 namespace {

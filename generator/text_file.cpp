@@ -201,8 +201,9 @@ DecodedText readTextFile(const QString &name, qsizetype capacity) {
     }
     bytes.truncate(got);
     DecodedText text = textcodec::decodeFileBytes(bytes);
-    // Each line break of the pane takes two characters (CR LF).
-    if (text.text.size() + text.text.count(QLatin1Char('\n')) > capacity)
+    // Each line break of the pane takes two characters (CR LF); a text of at
+    // most half the capacity fits whatever it holds, uncounted.
+    if (text.text.size() > capacity / 2 && text.text.size() + text.text.count(QLatin1Char('\n')) > capacity)
         throw Failure::paneCapacity();
     return text;
 }

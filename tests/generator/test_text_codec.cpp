@@ -48,6 +48,7 @@ private slots:
         // Valid UTF-8, but a text document would turn these into line breaks.
         QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9") << QString::fromUtf8("aâ€©") << int(TextEncoding::Windows1252);
         QTest::newRow("frame mark") << QByteArray("\xef\xb7\x91") << QString::fromUtf8("ï·‘") << int(TextEncoding::Windows1252);
+        QTest::newRow("frame start mark") << QByteArray("ab\xef\xb7\x90") << QString::fromUtf8("abï·\u0090") << int(TextEncoding::Windows1252);
         QTest::newRow("line separator stays utf-8") << QByteArray("a\xe2\x80\xa8") << QString::fromUtf8("a\u2028") << int(TextEncoding::Utf8);
     }
     void encodingChoice() {
