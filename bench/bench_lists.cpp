@@ -100,7 +100,7 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
         }
     };
     if (measure == QLatin1String("floor")) {
-        timeRun([] {}, [&] { count = int(textfile::readTextFile(path).text.count(QLatin1Char('\n'))); });
+        timeRun([] {}, [&] { count = int(textfile::readTextFile(path).text.size()); });
     } else if (measure == QLatin1String("qt")) {
         QPlainTextEdit pane;
         setUpPane(&pane);
