@@ -1,10 +1,8 @@
 #include "generator/line_model.h"
 
-#include <QFontMetricsF>
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -64,15 +62,7 @@ void LineModel::onContentsChange(int position, int removed, int added) {
     dirtyTo_ = std::max(dirtyTo_, end);
 }
 
-void LineModel::resetMetrics() {
-    font_ = doc_->defaultFont();
-    advance_.assign(0x800, -1.0f);
-    metrics_.emplace(font_);
-    const QFontMetricsF &fm = *metrics_;
-    // Room for kerning, hinting and a last glyph that reaches past its advance:
-    // a line this close to the width gets the full layout instead.
-    safety_ = 3.0 + std::max<qreal>(0, -fm.minRightBearing());
-}
+void LineModel::resetMetrics() { breaker_.reset(doc_->defaultFont(), doc_->defaultTextOption()); }
 
 void LineModel::measureDirty() {
     if (allDirty_) {
@@ -99,9 +89,7 @@ void LineModel::measureAll() {
     const QChar *end = p + raw.size();
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
         const QChar *lineEnd = std::find(p, end, QChar(QChar::ParagraphSeparator));
-        int n = 1;
-        if (width_ > 0 && lineEnd != p && !fitsOnOneLine(QStringView(p, lineEnd)))
-            n = static_cast<int>(breakBlock(block).size());
+        const int n = breaker_.lineCount(QStringView(p, lineEnd), width_);
         if (block.lineCount() != n)
             block.setLineCount(n);
         p = lineEnd == end ? end : lineEnd + 1;
@@ -120,52 +108,11 @@ void LineModel::measureRange(QTextBlock block, const QTextBlock &to) {
     }
 }
 
-bool LineModel::fitsOnOneLine(QStringView text) {
-    const qreal limit = width_ - safety_;
-    qreal sum = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x800)
-            return false;  // tabs, controls and other scripts take the full layout
-        float &a = advance_[u];
-        if (a < 0)
-            a = static_cast<float>(metrics_->horizontalAdvance(c));
-        sum += a;
-        if (sum > limit)
-            return false;
-    }
-    return true;
-}
-
 std::vector<std::pair<int, int>> LineModel::breakBlock(const QTextBlock &block) {
-    std::vector<std::pair<int, int>> lines;
-    const QString text = block.text();
-    QTextLayout layout(text, font_);
-    layout.setTextOption(doc_->defaultTextOption());
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width_);
-        lines.emplace_back(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    if (lines.empty())
-        lines.emplace_back(0, 0);
-    return lines;
+    return breaker_.pieces(block.text(), width_);
 }
 
-int LineModel::measureBlock(const QTextBlock &block) {
-    if (width_ <= 0)
-        return 1;
-    const QString text = block.text();
-    if (text.isEmpty() || fitsOnOneLine(text))
-        return 1;
-    return static_cast<int>(breakBlock(block).size());
-}
+int LineModel::measureBlock(const QTextBlock &block) { return breaker_.lineCount(block.text(), width_); }
 
 int LineModel::displayedLineCount() {
     measureDirty();

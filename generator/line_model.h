@@ -10,6 +10,7 @@
 // in O(log n). Blocks are measured again only after they change or the wrap
 // width does; the count itself is kept until the next change, so counting an
 // unchanged document costs the same few instructions at any length.
+#include "generator/line_breaker.h"
 #include "generator/line_source.h"
 
 #include <QFont>
@@ -56,7 +57,6 @@ private:
     void measureDirty();
     void measureRange(QTextBlock from, const QTextBlock &to);
     int measureBlock(const QTextBlock &block);
-    bool fitsOnOneLine(QStringView text);
     void measureAll();
     void resetMetrics();
     // Start and length of each displayed line of a block.
@@ -68,8 +68,5 @@ private:
     int dirtyFrom_ = -1;  // character range changed since the last measure
     int dirtyTo_ = -1;
     int count_ = -1;  // the last count taken; holds while nothing is left to measure
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;
-    std::vector<float> advance_;  // advance of each character below 0x800; <0: not yet known
-    qreal safety_ = 0;
+    LineBreaker breaker_;
 };

@@ -1,6 +1,5 @@
 #include "generator/list_text.h"
 
-#include <QTextLayout>
 #include <algorithm>
 
 void FenwickTree::add(int index, int delta) {
@@ -43,10 +42,9 @@ QTextOption ListText::textOption() const {
 }
 
 void ListText::setFont(const QFont &font) {
-    if (font == font_ && metrics_)
+    if (breaker_.ready() && font == breaker_.font())
         return;
-    font_ = font;
-    resetMetrics();
+    breaker_.reset(font, textOption());
     remeasureAll();
 }
 
@@ -55,14 +53,6 @@ void ListText::setWrapWidth(qreal width) {
         return;
     width_ = width;
     remeasureAll();
-}
-
-void ListText::resetMetrics() {
-    advance_.assign(0x800, -1.0f);
-    metrics_.emplace(font_);
-    // Room for kerning, hinting and a last glyph that reaches past its advance:
-    // a line this close to the width gets the full layout instead.
-    safety_ = 3.0 + std::max<qreal>(0, -metrics_->minRightBearing());
 }
 
 void ListText::setPlainText(const QString &text) {
@@ -139,71 +129,18 @@ bool ListText::plainTextEquals(QStringView text) const {
     return true;
 }
 
-bool ListText::fitsOnOneLine(QStringView text) {
-    const qreal limit = width_ - safety_;
-    qreal sum = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x800)
-            return false;  // tabs, controls and other scripts take the full layout
-        float &a = advance_[u];
-        if (a < 0)
-            a = float(metrics_->horizontalAdvance(c));
-        sum += a;
-        if (sum > limit)
-            return false;
-    }
-    return true;
-}
-
 std::vector<std::pair<int, int>> ListText::pieces(int line) const {
-    std::vector<std::pair<int, int>> result;
     const QStringView view = lineText(line);
-    if (width_ <= 0 || counts_[size_t(line)] == 1) {
-        result.emplace_back(0, int(view.size()));
-        return result;
-    }
-    QTextLayout layout(view.toString(), font_);
-    layout.setTextOption(textOption());
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine piece = layout.createLine();
-        if (!piece.isValid())
-            break;
-        piece.setLeadingIncluded(true);
-        piece.setLineWidth(width_);
-        result.emplace_back(piece.textStart(), piece.textLength());
-    }
-    layout.endLayout();
-    if (result.empty())
-        result.emplace_back(0, 0);
-    return result;
+    if (width_ <= 0 || counts_[size_t(line)] == 1)
+        return {{0, int(view.size())}};
+    return breaker_.pieces(view, width_);
 }
 
-int ListText::measure(QStringView text) {
-    if (width_ <= 0 || text.isEmpty() || fitsOnOneLine(text))
-        return 1;
-    QTextLayout layout(text.toString(), font_);
-    layout.setTextOption(textOption());
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    int n = 0;
-    for (;;) {
-        QTextLine piece = layout.createLine();
-        if (!piece.isValid())
-            break;
-        piece.setLeadingIncluded(true);
-        piece.setLineWidth(width_);
-        ++n;
-    }
-    layout.endLayout();
-    return std::max(n, 1);
-}
+int ListText::measure(QStringView text) { return breaker_.lineCount(text, width_); }
 
 void ListText::remeasureAll() {
-    if (!metrics_)
-        resetMetrics();
+    if (!breaker_.ready())
+        breaker_.reset(QFont(), textOption());
     counts_.resize(refs_.size());
     for (size_t i = 0; i < refs_.size(); ++i)
         counts_[i] = measure(lineText(int(i)));

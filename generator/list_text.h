@@ -15,6 +15,7 @@
 // and font shows (QTextOption::WrapAtWordBoundaryOrAnywhere): a line whose
 // characters clearly fit is one displayed line; anything else is broken by a
 // QTextLayout. A displayed line includes the blank at its wrap point.
+#include "generator/line_breaker.h"
 #include "generator/line_source.h"
 
 #include <QFont>
@@ -65,7 +66,7 @@ public:
 
     // Measuring: the pane's font and wrap width (0 or less: no wrapping).
     void setFont(const QFont &font);
-    const QFont &font() const { return font_; }
+    const QFont &font() const { return breaker_.font(); }
     void setWrapWidth(qreal width);
     qreal wrapWidth() const { return width_; }
     QTextOption textOption() const;
@@ -133,11 +134,9 @@ private:
     int newOwned(QString text);
     void releaseLine(int line);
     int measure(QStringView text);
-    bool fitsOnOneLine(QStringView text);
     void remeasureAll();
     void rebuildDisplayTree();
     void ensureOffsetTree() const;
-    void resetMetrics();
     static TextPos endOf(TextPos from, QStringView inserted);
 
     QString base_;
@@ -152,11 +151,8 @@ private:
     int chars_ = 0;
     quint64 revision_ = 0;
 
-    QFont font_;
+    LineBreaker breaker_;
     qreal width_ = 0;
-    std::optional<QFontMetricsF> metrics_;
-    std::vector<float> advance_;  // advance of each character below 0x800; <0: not yet known
-    qreal safety_ = 0;
 
     std::vector<Command> undo_, redo_;
     bool groupOpen_ = false;
