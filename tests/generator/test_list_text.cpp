@@ -1,6 +1,7 @@
 // The list text: the displayed-line rules of a list pane (Count, Line, Replace,
 // Text), measured without a text document, and its editing with undo.
 #include "app/fonts.h"
+#include "line_break_cases.h"
 #include "generator/list_text.h"
 #include "generator/text_codec.h"
 
@@ -29,23 +30,7 @@ struct Fixture {
 class TestListText : public QObject {
     Q_OBJECT
 private slots:
-    void countFollowsLineBreaks_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("count");
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("a") << QByteArray("a") << 1;
-        QTest::newRow("a + break") << QByteArray("a\r\n") << 1;
-        QTest::newRow("a + two breaks") << QByteArray("a\r\n\r\n") << 2;
-        QTest::newRow("initial content") << QByteArray("Not loaded yet\r\n") << 1;
-        QTest::newRow("three lines, final break") << QByteArray("a\r\nb\r\nc\r\n") << 3;
-        QTest::newRow("three lines, no final break") << QByteArray("a\r\nb\r\nc") << 3;
-        QTest::newRow("three lines, two final breaks") << QByteArray("a\r\nb\r\nc\r\n\r\n") << 4;
-        QTest::newRow("a LF LF b") << QByteArray("a\n\nb") << 3;
-        QTest::newRow("a LF CR") << QByteArray("a\n\r") << 2;
-        QTest::newRow("a CR b") << QByteArray("a\rb") << 2;
-        QTest::newRow("zero byte") << QByteArray("a\nb\0c\nd\ne", 9) << 2;
-        QTest::newRow("only breaks") << QByteArray("\r\n\r\n\r\n") << 3;
-    }
+    void countFollowsLineBreaks_data() { addLineBreakCountRows(); }
     void countFollowsLineBreaks() {
         QFETCH(QByteArray, file);
         QFETCH(int, count);
