@@ -85,19 +85,7 @@ private slots:
         QCOMPARE(narrow.model.count(), 1);
     }
 
-    void replace_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("with");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("empty line + break") << "\n" << 0 << "Ashford" << "Ashford\n";
-        QTest::newRow("middle line") << "a\nb\nc" << 1 << "x" << "a\nx\nc";
-        QTest::newRow("by empty text") << "a\nb\n" << 0 << "" << "\nb\n";
-        QTest::newRow("empty last displayed line") << "a\nb\n" << 2 << "x" << "a\nb\nx";
-        QTest::newRow("past the end: nothing") << "a\nb\n" << 3 << "x" << "a\nb\n";
-        QTest::newRow("negative: nothing") << "a\n" << -1 << "x" << "a\n";
-        QTest::newRow("empty pane") << "" << 0 << "x" << "x";
-    }
+    void replace_data() { addReplaceRows(); }
     void replace() {
         QFETCH(QString, text);
         QFETCH(int, index);
