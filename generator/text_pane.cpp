@@ -16,7 +16,7 @@ void TextPane::Load(const QString &fileName) {
     encoding_ = file.encoding;
     if (model_.plainTextEquals(file.text))
         return;
-    // Suspend painting so a large list is drawn once, after it is in place.
+    // Suspend painting so the new text is drawn once, after it is in place.
     const bool wasEnabled = updatesEnabled();
     setUpdatesEnabled(false);
     setPlainText(file.text);

@@ -1,6 +1,7 @@
 #pragma once
-// A multi-line text pane whose line operations work on displayed lines: the
-// list panes and the result panes of the main window.
+// A multi-line text pane on Qt's text document whose line operations work on
+// displayed lines: the result panes of the main window. (The word lists use
+// ListPane, built for long lists.)
 #include "generator/line_model.h"
 #include "generator/text_codec.h"
 

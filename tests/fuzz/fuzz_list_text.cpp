@@ -66,9 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QByteArrayView input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     qreal width = static_cast<unsigned char>(input[0]);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(6 + static_cast<unsigned char>(input[1]) % 24);
-    font.setBold(static_cast<unsigned char>(input[1]) & 0x80);
+    QFont font = fuzzing::paneFont(input);
 
     const QList<QByteArrayView> parts = fuzzing::splitAtFF(input, 2);
     const QString initial = fuzzing::paneText(parts.front(), true);

@@ -103,4 +103,12 @@ std::vector<Piece> layoutPieces(const QString &text, const QFont &font, const QT
     return pieces;
 }
 
+QFont paneFont(QByteArrayView input) {
+    const auto byte = static_cast<unsigned char>(input[1]);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(6 + byte % 24);
+    font.setBold(byte & 0x80);
+    return font;
+}
+
 }  // namespace fuzzing

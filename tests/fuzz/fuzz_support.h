@@ -31,6 +31,10 @@ QString shown(QStringView text);
 // breaks are dropped unless kept.
 QString paneText(QByteArrayView bytes, bool keepBreaks);
 
+// The font of a line-model input: its second byte picks the pixel size (6 to
+// 29) and, with its top bit, bold.
+QFont paneFont(QByteArrayView input);
+
 // The input split at each 0xFF byte, from the given offset on.
 QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from);
 
