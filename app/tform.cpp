@@ -16,6 +16,19 @@ TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+void TForm::ensureBuilt() {
+    if (built_)
+        return;
+    built_ = true;
+    buildWindow();
+}
+
+void TForm::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void TForm::closeEvent(QCloseEvent *event) {
     if (isMainWindow()) {
         event->accept();

@@ -18,7 +18,20 @@ public:
 
     bool isMainWindow() const { return parentWidget() == nullptr; }
 
+    // Creates the window's controls, once. A window is built when it is first
+    // shown, so that start-up does no work for windows the user never opens;
+    // whoever needs a control before that calls this first.
+    void ensureBuilt();
+    bool isBuilt() const { return built_; }
+    void setVisible(bool visible) override;
+
 protected:
+    // What ensureBuilt() runs. The main window builds itself in its constructor.
+    virtual void buildWindow() {}
+
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+private:
+    bool built_ = false;
 };

@@ -20,11 +20,15 @@ const QString kFilter = QStringLiteral("Tous les fichiers (*.*)|*.*");
 
 FileBrowserDialog::FileBrowserDialog(QWidget *owner, const DialogDesign &design)
     : TForm(owner, design.caption, design.framePosition, design.clientSize),
+      design_(design),
       labelName_(QStringLiteral("Label") + design.controlNumber),
-      saves_(design.saves),
       startDirectory_(QDir::currentPath()) {
+    setFont(fonts::msSansSerif());
+}
+
+void FileBrowserDialog::buildWindow() {
+    const DialogDesign &design = design_;
     const QFont font = fonts::msSansSerif();
-    setFont(font);
     client_ = new GraphicPanel(this);
     client_->setGeometry(QRect(QPoint(0, 0), design.clientSize));
     QPalette palette = client_->palette();
@@ -71,9 +75,9 @@ FileBrowserDialog::FileBrowserDialog(QWidget *owner, const DialogDesign &design)
     connect(dirList_, &DirectoryListBox::directoryChanged, driveCombo_, &DriveComboBox::followDirectory);
 }
 
-QString FileBrowserDialog::directory() const { return dirList_->directory(); }
+QString FileBrowserDialog::directory() const { return dirList_ ? dirList_->directory() : QString(); }
 
-QString FileBrowserDialog::labelText() const { return client_->labelText(labelName_); }
+QString FileBrowserDialog::labelText() const { return client_ ? client_->labelText(labelName_) : QString(); }
 
 void FileBrowserDialog::showEvent(QShowEvent *event) {
     TForm::showEvent(event);
@@ -103,7 +107,7 @@ void FileBrowserDialog::FormActivate() {
 void FileBrowserDialog::performAction() {
     const QString name = edit_->text();
     if (browser::isWildcardName(name))
-        throw saves_ ? Failure::cannotCreate(name) : Failure::cannotOpen(name);
+        throw design_.saves ? Failure::cannotCreate(name) : Failure::cannotOpen(name);
     if (action_)
         action_(name);
     hide();

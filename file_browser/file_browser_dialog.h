@@ -38,9 +38,10 @@ public:
     // sets the directory label and makes the action button the default.
     void FormActivate() override;
 
-    // The dialog's directory, as its directory list shows it.
+    // The dialog's directory, as its directory list shows it ("" before the
+    // first showing).
     QString directory() const;
-    GraphicPanel *client() const { return client_; }
+    GraphicPanel *client() const { return client_; }  // null until built
     QString labelName() const { return labelName_; }
     QString labelText() const;
 
@@ -49,6 +50,8 @@ protected:
     // hides the dialog; a failure of the action leaves the dialog shown.
     void performAction();
 
+    // Creates the controls of the design.
+    void buildWindow() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -64,8 +67,8 @@ private:
     void firstShowing();
 
     Action action_;
+    const DialogDesign design_;
     QString labelName_;
-    bool saves_;
     QString startDirectory_;  // the current directory when the dialog was made
     bool shownBefore_ = false;
 };

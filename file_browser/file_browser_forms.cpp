@@ -18,18 +18,34 @@ const QString kTwelve = QStringLiteral("12");
 }  // namespace
 
 TForm2::TForm2(QWidget *owner)
-    : FileBrowserDialog(owner, {kOpenCaption, kOpenCaption, {250, 160}, {409, 306}, 16, kOne, false}),
-      FileListBox1(fileList_), DriveComboBox1(driveCombo_), DirectoryListBox1(dirList_),
-      FilterComboBox1(filterCombo_), Button1(button_), Edit1(edit_) {
+    : FileBrowserDialog(owner, {kOpenCaption, kOpenCaption, {250, 160}, {409, 306}, 16, kOne, false}) {
     setObjectName(QStringLiteral("Form2"));
+}
+
+void TForm2::buildWindow() {
+    FileBrowserDialog::buildWindow();
+    FileListBox1 = fileList_;
+    DriveComboBox1 = driveCombo_;
+    DirectoryListBox1 = dirList_;
+    FilterComboBox1 = filterCombo_;
+    Button1 = button_;
+    Edit1 = edit_;
     connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
 }
 
 void TForm2::Button1Click() { performAction(); }
 
 FileBrowserDialog12::FileBrowserDialog12(QWidget *owner, const DialogDesign &design)
-    : FileBrowserDialog(owner, design), FileListBox12(fileList_), DriveComboBox12(driveCombo_),
-      DirectoryListBox12(dirList_), FilterComboBox12(filterCombo_), Button12(button_), Edit12(edit_) {
+    : FileBrowserDialog(owner, design) {}
+
+void FileBrowserDialog12::buildWindow() {
+    FileBrowserDialog::buildWindow();
+    FileListBox12 = fileList_;
+    DriveComboBox12 = driveCombo_;
+    DirectoryListBox12 = dirList_;
+    FilterComboBox12 = filterCombo_;
+    Button12 = button_;
+    Edit12 = edit_;
     connect(Button12, &QPushButton::clicked, this, failures::guarded([this] { Button12Click(); }));
 }
 

@@ -8,30 +8,36 @@ class TForm2 : public FileBrowserDialog {  // open word list 1
 public:
     explicit TForm2(QWidget *owner);
 
-    FileListBox *const FileListBox1;
-    DriveComboBox *const DriveComboBox1;
-    DirectoryListBox *const DirectoryListBox1;
-    FilterComboBox *const FilterComboBox1;
-    QPushButton *const Button1;
-    QLineEdit *const Edit1;
+    // The controls, by their names in the design; null until the dialog is built.
+    FileListBox *FileListBox1 = nullptr;
+    DriveComboBox *DriveComboBox1 = nullptr;
+    DirectoryListBox *DirectoryListBox1 = nullptr;
+    FilterComboBox *FilterComboBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
 
     void Button1Click();
+
+protected:
+    void buildWindow() override;
 };
 
 class FileBrowserDialog12 : public FileBrowserDialog {
     Q_OBJECT
 public:
-    FileListBox *const FileListBox12;
-    DriveComboBox *const DriveComboBox12;
-    DirectoryListBox *const DirectoryListBox12;
-    FilterComboBox *const FilterComboBox12;
-    QPushButton *const Button12;
-    QLineEdit *const Edit12;
+    // The controls, by their names in the design; null until the dialog is built.
+    FileListBox *FileListBox12 = nullptr;
+    DriveComboBox *DriveComboBox12 = nullptr;
+    DirectoryListBox *DirectoryListBox12 = nullptr;
+    FilterComboBox *FilterComboBox12 = nullptr;
+    QPushButton *Button12 = nullptr;
+    QLineEdit *Edit12 = nullptr;
 
     void Button12Click();
 
 protected:
     FileBrowserDialog12(QWidget *owner, const DialogDesign &design);
+    void buildWindow() override;
 };
 
 class TForm4 : public FileBrowserDialog12 {  // open word list 2

@@ -170,12 +170,16 @@ InfoForm::InfoForm(QWidget *owner, const QString &objectName, const QString &cap
     : TForm(owner, caption, framePosition, clientSize) {
     setObjectName(objectName);
     setFont(fonts::msSansSerif());
+}
+
+void InfoForm::buildWindow() {
     client = new GraphicPanel(this);
-    client->setGeometry(QRect(QPoint(0, 0), clientSize));
+    client->setGeometry(rect());
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, syscolors::kButtonFace);
     palette.setColor(QPalette::WindowText, syscolors::kWindowText);
     client->setPalette(palette);
+    buildContent();
 }
 
 void InfoForm::addLabels(const std::vector<LabelData> &labels) {
@@ -216,33 +220,43 @@ void InfoForm::Button1Click() { windows::Close(this); }
 // ---- The five windows ----------------------------------------------------
 
 TForm7::TForm7(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form7"), QStringLiteral("Version"), {354, 253}, {281, 225}) {
+    : InfoForm(owner, QStringLiteral("Form7"), QStringLiteral("Version"), {354, 253}, {281, 225}) {}
+
+void TForm7::buildContent() {
     addLabels(versionLabels());
     addPicture({24, 80, 233, 89});
     addOkButton({88, 192, 105, 25});
 }
 
 TForm8::TForm8(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form8"), QStringLiteral("Credits"), {295, 183}, {356, 328}) {
+    : InfoForm(owner, QStringLiteral("Form8"), QStringLiteral("Credits"), {295, 183}, {356, 328}) {}
+
+void TForm8::buildContent() {
     addLabels(creditsLabels());
     addOkButton({112, 296, 129, 25});
 }
 
 TForm9::TForm9(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form9"), QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259}) {
+    : InfoForm(owner, QStringLiteral("Form9"), QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259}) {}
+
+void TForm9::buildContent() {
     addLabels(knownBugsLabels());
     addOkButton({128, 224, 97, 25});
 }
 
 TForm10::TForm10(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form10"), QStringLiteral("Support"), {248, 121}, {305, 259}) {
+    : InfoForm(owner, QStringLiteral("Form10"), QStringLiteral("Support"), {248, 121}, {305, 259}) {}
+
+void TForm10::buildContent() {
     addPicture({32, 8, 241, 97});
     addLabels(supportLabels());
     addOkButton({112, 208, 81, 25});
 }
 
 TForm13::TForm13(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form13"), QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173}) {
+    : InfoForm(owner, QStringLiteral("Form13"), QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173}) {}
+
+void TForm13::buildContent() {
     addLabels(whatsNewLabels());
     addOkButton({96, 136, 89, 33});
 }

@@ -28,7 +28,7 @@ public:
         QString text;
     };
 
-    // Controls, by their names in the window's design.
+    // Controls, by their names in the window's design; null until it is built.
     GraphicPanel *client = nullptr;  // the labels, painted in the order of their numbers
     QPushButton *Button1 = nullptr;  // "OK"
     QLabel *Image1 = nullptr;        // the signature picture; only on the Version and Support windows
@@ -38,6 +38,9 @@ public:
 protected:
     InfoForm(QWidget *owner, const QString &objectName, const QString &caption, QPoint framePosition,
              QSize clientSize);
+    // Creates the client surface, then the window's own labels, picture and button.
+    void buildWindow() override;
+    virtual void buildContent() = 0;
     void addLabels(const std::vector<LabelData> &labels);
     void addOkButton(const QRect &geometry);
     // A box showing the signature picture at its natural size from its top-left
@@ -50,30 +53,45 @@ class TForm7 : public InfoForm {  // Version
     Q_OBJECT
 public:
     explicit TForm7(QWidget *owner);
+
+protected:
+    void buildContent() override;
 };
 
 class TForm8 : public InfoForm {  // Credits
     Q_OBJECT
 public:
     explicit TForm8(QWidget *owner);
+
+protected:
+    void buildContent() override;
 };
 
 class TForm9 : public InfoForm {  // Known bugs
     Q_OBJECT
 public:
     explicit TForm9(QWidget *owner);
+
+protected:
+    void buildContent() override;
 };
 
 class TForm10 : public InfoForm {  // Support
     Q_OBJECT
 public:
     explicit TForm10(QWidget *owner);
+
+protected:
+    void buildContent() override;
 };
 
 class TForm13 : public InfoForm {  // What's new
     Q_OBJECT
 public:
     explicit TForm13(QWidget *owner);
+
+protected:
+    void buildContent() override;
 };
 
 extern TForm7 *Form7;

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
 #include "app/program_identity.h"
+#include "app/sized_icon.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
@@ -82,10 +83,10 @@ QLineEdit *countField(QWidget *parent, const QRect &geometry, const QString &tex
 TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSize) {
     setObjectName(QStringLiteral("Form1"));
     setFont(fonts::msSansSerif());
-    QIcon castle;
+    QList<sizedicon::SizedFile> castle;
     for (int size : {16, 32, 48, 64, 128, 256})  // the large ones for high-resolution displays
-        castle.addFile(QStringLiteral(":/icons/castle-%1.png").arg(size));
-    setWindowIcon(castle);
+        castle.append({size, QStringLiteral(":/icons/castle-%1.png").arg(size)});
+    setWindowIcon(sizedicon::fromFiles(castle));
     buildMenu();
     client = new GraphicPanel(this);
     const int menuHeight = MainMenu1->sizeHint().height();

@@ -37,6 +37,9 @@ TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue)
     : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(catalogue) {
     setObjectName(QStringLiteral("Form14"));
     setFont(fonts::msSansSerif());
+}
+
+void TForm14::buildWindow() {
     client = new GraphicPanel(this);
     client->setGeometry(QRect(QPoint(0, 0), kClientSize));
     QPalette palette = client->palette();
@@ -149,8 +152,11 @@ void TForm14::Button4Click() {
     Button3->setEnabled(true);
 }
 
-QString TForm14::bodyViewText() const { return bodytext::fromView(MemoX->document()->toRawText()); }
+// Before the window is built its body view and credit would hold their start texts.
+QString TForm14::bodyViewText() const {
+    return MemoX ? bodytext::fromView(MemoX->document()->toRawText()) : kNothingLoaded;
+}
 
-QString TForm14::creditText() const { return client->labelText(kCredit); }
+QString TForm14::creditText() const { return client ? client->labelText(kCredit) : QString(); }
 
 void TForm14::SaveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }

@@ -23,7 +23,7 @@ public:
     // The credit label's text.
     QString creditText() const;
 
-    // Controls, by their names in the window's design.
+    // Controls, by their names in the window's design; null until it is built.
     GraphicPanel *client = nullptr;  // Label1, Label2, Label3 (the credit) and Shape1
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
     QPlainTextEdit *MemoX = nullptr;
@@ -36,6 +36,10 @@ public:
     void Button2Click();  // "Close Window"
     void Button3Click();  // "Page 1"
     void Button4Click();  // "Page 2"
+
+protected:
+    // Creates the controls and fills the title lists from the catalogue.
+    void buildWindow() override;
 
 private:
     QListWidget *titleList(int page, const QRect &geometry);

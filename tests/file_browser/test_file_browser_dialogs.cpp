@@ -92,6 +92,7 @@ struct Controls {
 };
 
 Controls controlsOf(FileBrowserDialog *d) {
+    d->ensureBuilt();
     const QString n = d == Form2 ? QStringLiteral("1") : QStringLiteral("12");
     return {d->findChild<FileListBox *>("FileListBox" + n), d->findChild<DriveComboBox *>("DriveComboBox" + n),
             d->findChild<DirectoryListBox *>("DirectoryListBox" + n),
@@ -304,6 +305,7 @@ private slots:
         if (saves) {
             QByteArray expected;
             if (target == "MemoX") {
+                Form14->ensureBuilt();  // the dialog is opened from the shown tutorial window
                 Form14->MemoX->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
                 expected = Form14->bodyViewText().toUtf8();
             } else {

@@ -69,8 +69,11 @@ private slots:
     // Start-up shows the main window alone, in its game-title presentation.
     void startsHiddenExceptMain() {
         QWidget *others[] = {Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
-        for (QWidget *w : others)
+        for (QWidget *w : others) {
             QVERIFY(w && !w->isVisible());
+            // Nothing is built for a window the user has not opened.
+            QCOMPARE(w->findChildren<QWidget *>(), QList<QWidget *>());
+        }
         QCOMPARE(Form1->heading(), QStringLiteral("Random Game Title"));
         QCOMPARE(Form1->BtGenerate->text(), QStringLiteral("Create a random game title"));
         QVERIFY(Form1->Btmale->isHidden() && Form1->BtFemale->isHidden());
@@ -78,6 +81,10 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("49"));
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("99"));
         QVERIFY(Form1->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
+        const QIcon icon = Form1->windowIcon();
+        QCOMPARE(icon.availableSizes().size(), 6);
+        for (int size : {16, 256})
+            QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 
     // Without the default lists the first showing reports wordlist1.txt; each
@@ -124,9 +131,13 @@ private slots:
     // Closing the active secondary window gives the focus back to the main
     // window, which counts as an activation.
     void closingASecondaryWindowActivatesTheMainWindow() {
+        QVERIFY(!Form8->isBuilt());
         Form8->show();
         Form8->activateWindow();
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form8));
+        // Built at its first showing, with the focus where its design puts it.
+        QVERIFY(Form8->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form8->Button1));
         Form8->close();
         QVERIFY(!Form8->isVisible());
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form1));

@@ -158,7 +158,7 @@ std::unique_ptr<TForm14> TestTForm14::fixtureWindow() {
     return window;
 }
 
-// The program's window as created at start-up, before anyone touched it.
+// The program's window as built at its first showing, before anyone touched it.
 void TestTForm14::layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -180,6 +180,7 @@ void TestTForm14::layout() {
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     QFETCH(QString, caption);
+    Form14->ensureBuilt();
     QCOMPARE(Form14->windowTitle(), QStringLiteral("Vexo Tutorials"));
     QCOMPARE(Form14->size(), QSize(745, 456));
     QVERIFY(!Form14->isVisible());
@@ -226,6 +227,13 @@ void TestTForm14::labelsAndTitleRows() {
 }
 
 void TestTForm14::exportBeforeAnyPick() {
+    // A window never opened exports the same start text as one never picked from.
+    {
+        TForm14 unopened(Form1, fixture());
+        QCOMPARE(exported(&unopened), QByteArray("Nothing loaded yet.\r\n"));
+        QCOMPARE(unopened.creditText(), QString());
+        QVERIFY(!unopened.isBuilt());
+    }
     QCOMPARE(Form14->bodyViewText(), QStringLiteral("Nothing loaded yet.\r\n"));
     const QByteArray bytes = exported(Form14);
     QCOMPARE(bytes, QByteArray("Nothing loaded yet.\r\n"));
