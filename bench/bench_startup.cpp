@@ -21,8 +21,9 @@
 // not move, for comparing two builds.
 //
 // --windows times, in a fresh process each run, the construction of every
-// window in the order the program creates them, and the first showing of the
-// main window with its lists loaded.
+// window in the order the program creates them and the first showing of the
+// main window with its lists loaded; then, apart, what each secondary window
+// builds when it is first shown.
 #include "bench/bench_common.h"
 
 #include "app/program/window_registry.h"
@@ -201,6 +202,13 @@ int windowsOnce(int argc, char *argv[]) {
         Form1->FormActivate();
         QCoreApplication::processEvents();
     });
+    // Not start-up: what each secondary window builds at its first showing.
+    const std::pair<const char *, TForm *> secondary[] = {
+        {"Form2.build", Form2},   {"Form4.build", Form4},   {"Form3.build", Form3},   {"Form6.build", Form6},
+        {"Form7.build", Form7},   {"Form8.build", Form8},   {"Form9.build", Form9},   {"Form10.build", Form10},
+        {"Form14.build", Form14}, {"Form12.build", Form12}, {"Form13.build", Form13}};
+    for (const auto &[name, form] : secondary)
+        timed(name, [form = form] { form->ensureBuilt(); });
     for (const auto &[name, ms] : times)
         std::printf("%s %.3f\n", name, ms);
     std::fflush(stdout);
@@ -226,14 +234,20 @@ int windowBreakdown(const QString &self, int runs) {
             times[f[0]].push_back(f[1].toDouble());
         }
     }
-    std::printf("window construction, in registry order, median of %d runs\n", runs);
+    std::printf("window construction at start-up, in registry order, median of %d runs\n", runs);
     double total = 0;
     for (const QByteArray &name : order) {
+        if (name.endsWith(".build"))
+            continue;
         const double ms = bench::median(times[name]);
         total += ms;
-        std::printf("%-12s %8.2f ms\n", name.constData(), ms);
+        std::printf("%-14s %8.2f ms\n", name.constData(), ms);
     }
-    std::printf("%-12s %8.2f ms\n", "all", total);
+    std::printf("%-14s %8.2f ms\n", "all", total);
+    std::printf("built at a secondary window's first showing (not start-up)\n");
+    for (const QByteArray &name : order)
+        if (name.endsWith(".build"))
+            std::printf("%-14s %8.2f ms\n", name.constData(), bench::median(times[name]));
     return 0;
 }
 

@@ -33,10 +33,16 @@ QPushButton *pushButton(QWidget *parent, const QString &name, const QString &cap
 
 }  // namespace
 
-TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue)
-    : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(catalogue) {
+TForm14::TForm14(QWidget *owner)
+    : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(nullptr) {
     setObjectName(QStringLiteral("Form14"));
     setFont(fonts::msSansSerif());
+}
+
+TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue) : TForm14(owner) { catalogue_ = &catalogue; }
+
+const tutorials::Catalogue &TForm14::catalogue() const {
+    return catalogue_ ? *catalogue_ : tutorials::Catalogue::builtIn();
 }
 
 void TForm14::buildWindow() {
@@ -102,7 +108,7 @@ QListWidget *TForm14::titleList(int page, const QRect &geometry) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);  // a title too wide for the list is cut at its edge
-    list->addItems(catalogue_.titles(page));
+    list->addItems(catalogue().titles(page));
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSizeHint(QSize(0, kTitleRowHeight));
     return list;
@@ -115,12 +121,12 @@ void TForm14::SelectionStep(QListWidget *list, int page) {
     for (int position = 0; position < list->count(); ++position) {
         if (!list->item(position)->isSelected())
             continue;
-        const tutorials::CatalogueEntry *entry = catalogue_.entry(page, position);
+        const tutorials::CatalogueEntry *entry = catalogue().entry(page, position);
         if (!entry)
             continue;
         if (client->labelText(kCredit) != entry->credit)
             client->setLabelText(kCredit, entry->credit);
-        const QString view = bodytext::toView(catalogue_.body(*entry));
+        const QString view = bodytext::toView(catalogue().body(*entry));
         if (bodytext::normalizeRaw(MemoX->document()->toRawText()) != view)
             MemoX->setPlainText(view);
     }

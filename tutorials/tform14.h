@@ -12,7 +12,10 @@ class QPushButton;
 class TForm14 : public TForm {
     Q_OBJECT
 public:
-    explicit TForm14(QWidget *owner, const tutorials::Catalogue &catalogue = tutorials::Catalogue::builtIn());
+    // The program's window shows the catalogue built into the program, read
+    // when the window is first shown; the second form shows another one.
+    explicit TForm14(QWidget *owner);
+    TForm14(QWidget *owner, const tutorials::Catalogue &catalogue);
 
     // Writes the body view's text as it stands now to the named file: every
     // line followed by CR LF, UTF-8.
@@ -45,7 +48,9 @@ private:
     QListWidget *titleList(int page, const QRect &geometry);
     void SelectionStep(QListWidget *list, int page);
 
-    const tutorials::Catalogue &catalogue_;
+    const tutorials::Catalogue &catalogue() const;
+
+    const tutorials::Catalogue *catalogue_;  // null: the built-in one
 };
 
 extern TForm14 *Form14;
