@@ -1,6 +1,7 @@
 #pragma once
-// Creates the program's twelve windows, hidden, in their fixed order, and
-// connects what links them: the dialogs' targets, the menu shortcuts present
+// Creates the program's twelve windows, hidden, in their fixed order (each
+// secondary window builds its controls when first shown), and connects what
+// links them: the dialogs' targets, the menu shortcuts present
 // in every window, and activation tracking.
 namespace registry {
 void createAllWindows();
