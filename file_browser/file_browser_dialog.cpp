@@ -75,6 +75,16 @@ void FileBrowserDialog::buildWindow() {
     connect(dirList_, &DirectoryListBox::directoryChanged, driveCombo_, &DriveComboBox::followDirectory);
 }
 
+void FileBrowserDialog::exposeControls(FileListBox *&files, DriveComboBox *&drives, DirectoryListBox *&dirs,
+                                       FilterComboBox *&filter, QPushButton *&button, QLineEdit *&edit) const {
+    files = fileList_;
+    drives = driveCombo_;
+    dirs = dirList_;
+    filter = filterCombo_;
+    button = button_;
+    edit = edit_;
+}
+
 QString FileBrowserDialog::directory() const { return dirList_ ? dirList_->directory() : QString(); }
 
 QString FileBrowserDialog::labelText() const { return client_ ? client_->labelText(labelName_) : QString(); }

@@ -52,6 +52,9 @@ protected:
 
     // Creates the controls of the design.
     void buildWindow() override;
+    // Hands the built controls to the pointers that carry their design names.
+    void exposeControls(FileListBox *&files, DriveComboBox *&drives, DirectoryListBox *&dirs, FilterComboBox *&filter,
+                        QPushButton *&button, QLineEdit *&edit) const;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -24,12 +24,7 @@ TForm2::TForm2(QWidget *owner)
 
 void TForm2::buildWindow() {
     FileBrowserDialog::buildWindow();
-    FileListBox1 = fileList_;
-    DriveComboBox1 = driveCombo_;
-    DirectoryListBox1 = dirList_;
-    FilterComboBox1 = filterCombo_;
-    Button1 = button_;
-    Edit1 = edit_;
+    exposeControls(FileListBox1, DriveComboBox1, DirectoryListBox1, FilterComboBox1, Button1, Edit1);
     connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
 }
 
@@ -40,12 +35,7 @@ FileBrowserDialog12::FileBrowserDialog12(QWidget *owner, const DialogDesign &des
 
 void FileBrowserDialog12::buildWindow() {
     FileBrowserDialog::buildWindow();
-    FileListBox12 = fileList_;
-    DriveComboBox12 = driveCombo_;
-    DirectoryListBox12 = dirList_;
-    FilterComboBox12 = filterCombo_;
-    Button12 = button_;
-    Edit12 = edit_;
+    exposeControls(FileListBox12, DriveComboBox12, DirectoryListBox12, FilterComboBox12, Button12, Edit12);
     connect(Button12, &QPushButton::clicked, this, failures::guarded([this] { Button12Click(); }));
 }
 
