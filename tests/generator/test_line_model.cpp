@@ -1,10 +1,9 @@
 // The displayed-line model: Count, Line, Replace and Text on wrapped lines.
 #include "app/fonts.h"
-#include "line_break_cases.h"
+#include "line_model_cases.h"
 #include "generator/line_model.h"
 #include "generator/text_codec.h"
 
-#include <QFontMetricsF>
 #include <QTest>
 #include <QTextDocument>
 
@@ -21,6 +20,7 @@ struct Fixture {
         model.setWrapWidth(width);
         model.setPlainText(text);
     }
+    LineModel *operator->() { return &model; }
 };
 
 }  // namespace
@@ -31,81 +31,16 @@ private slots:
     void countFollowsLineBreaks_data() { addLineBreakCountRows(); }
     void countFollowsLineBreaks() {
         QFETCH(QByteArray, file);
-        QFETCH(int, count);
-        Fixture f(textcodec::decodeFileBytes(file).text);
-        QCOMPARE(f.model.count(), count);
-        QCOMPARE(f.model.line(count), QString());
+        linecases::checkCountFollowsLineBreaks<Fixture>(textcodec::decodeFileBytes(file).text);
     }
-
-    void lineAndItsEnd() {
-        Fixture f(QStringLiteral("Crimson\n\nCrown\n"));
-        QCOMPARE(f.model.line(0), QStringLiteral("Crimson"));
-        QCOMPARE(f.model.line(1), QString());
-        QCOMPARE(f.model.line(2), QStringLiteral("Crown"));
-        QCOMPARE(f.model.line(3), QString());
-        QCOMPARE(f.model.line(1000), QString());
-        QCOMPARE(f.model.line(-1), QString());
-        QCOMPARE(f.model.crlfText(), QStringLiteral("Crimson\r\n\r\nCrown\r\n"));
-    }
-
-    // An entry wider than the pane counts as several entries, each a displayed piece.
-    void longEntryWraps_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("words") << QStringLiteral("The Legend of the Seven Shattered Crowns of the Northern Realm");
-        QTest::newRow("one long word") << QString(60, QLatin1Char('m'));
-        QTest::newRow("tabs") << QStringLiteral("Sword\tof\tthe\tEndless\tNight\tand\tthe\tDawn");
-    }
-    void longEntryWraps() {
-        QFETCH(QString, entry);
-        const qreal width = 137;
-        Fixture f(entry + QStringLiteral("\nShort\n"), width);
-        const int n = f.model.count();
-        QVERIFY2(n >= 3, qPrintable(QString::number(n)));
-        QString joined;
-        for (int i = 0; i < n - 1; ++i) {
-            const QString piece = f.model.line(i);
-            QVERIFY(!piece.isEmpty());
-            joined += piece;
-        }
-        QCOMPARE(joined, entry);
-        QCOMPARE(f.model.line(n - 1), QStringLiteral("Short"));
-        // Each piece but the last reaches close to the width: it really is a wrap.
-        QFontMetricsF fm(fonts::arial(11));
-        if (!entry.contains(QLatin1Char('\t')))
-            QVERIFY(fm.horizontalAdvance(f.model.line(0).trimmed()) <= width);
-    }
-
-    void narrowerPaneMeansMoreLines() {
-        const QString entry = QStringLiteral("Blade of the Wandering Star");
-        Fixture wide(entry, 400);
-        Fixture narrow(entry, 60);
-        QCOMPARE(wide.model.count(), 1);
-        QVERIFY(narrow.model.count() > 1);
-        narrow.model.setWrapWidth(400);
-        QCOMPARE(narrow.model.count(), 1);
-    }
-
+    void lineAndItsEnd() { linecases::checkLineAndItsEnd<Fixture>(); }
+    void longEntryWraps_data() { linecases::addLongEntryRows(); }
+    void longEntryWraps() { linecases::checkLongEntryWraps<Fixture>(); }
+    void narrowerPaneMeansMoreLines() { linecases::checkNarrowerPaneMeansMoreLines<Fixture>(); }
     void replace_data() { addReplaceRows(); }
-    void replace() {
-        QFETCH(QString, text);
-        QFETCH(int, index);
-        QFETCH(QString, with);
-        QFETCH(QString, after);
-        Fixture f(text);
-        f.model.replace(index, with);
-        QCOMPARE(f.model.plainText(), after);
-    }
-
-    // Replacing line 0 of a wrapped entry replaces that displayed piece alone; the
-    // hidden rest stays and re-wraps with the new text.
-    void replaceFirstPieceOfWrappedEntry() {
-        const QString entry = QStringLiteral("Sunward Chronicle of Forgotten Lanterns");
-        Fixture f(entry + QLatin1Char('\n'), 100);
-        QVERIFY(f.model.count() >= 2);
-        const QString first = f.model.line(0);
-        f.model.replace(0, QStringLiteral("Ash "));
-        QCOMPARE(f.model.plainText(), QStringLiteral("Ash ") + entry.mid(first.size()) + QLatin1Char('\n'));
-    }
+    void replace() { linecases::checkReplace<Fixture>(); }
+    void replaceFirstPieceOfWrappedEntry() { linecases::checkReplaceFirstPieceOfWrappedEntry<Fixture>(); }
+    void lineIsCappedAt4096Characters() { linecases::checkLineIsCappedAt4096Characters<Fixture>(); }
 
     void editsAreCountedAgain() {
         Fixture f(QStringLiteral("alpha\nbeta\ngamma"));
@@ -167,12 +102,6 @@ private slots:
         QCOMPARE(f.model.line(2), QString());
         f.model.replace(2, QStringLiteral("b"));
         QCOMPARE(f.model.count(), 2);
-    }
-
-    void lineIsCappedAt4096Characters() {
-        Fixture f(QString(5000, QLatin1Char('w')), 0);  // no wrapping
-        QCOMPARE(f.model.count(), 1);
-        QCOMPARE(f.model.line(0).size(), 4096);
     }
 };
 

@@ -1,11 +1,10 @@
 // The list text: the displayed-line rules of a list pane (Count, Line, Replace,
 // Text), measured without a text document, and its editing with undo.
 #include "app/fonts.h"
-#include "line_break_cases.h"
+#include "line_model_cases.h"
 #include "generator/list_text.h"
 #include "generator/text_codec.h"
 
-#include <QFontMetricsF>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -33,84 +32,19 @@ private slots:
     void countFollowsLineBreaks_data() { addLineBreakCountRows(); }
     void countFollowsLineBreaks() {
         QFETCH(QByteArray, file);
-        QFETCH(int, count);
-        Fixture f(textcodec::decodeFileBytes(file).text);
-        QCOMPARE(f->count(), count);
-        QCOMPARE(f->line(count), QString());
+        linecases::checkCountFollowsLineBreaks<Fixture>(textcodec::decodeFileBytes(file).text);
     }
-
-    void lineAndItsEnd() {
-        Fixture f(QStringLiteral("Crimson\n\nCrown\n"));
-        QCOMPARE(f->line(0), QStringLiteral("Crimson"));
-        QCOMPARE(f->line(1), QString());
-        QCOMPARE(f->line(2), QStringLiteral("Crown"));
-        QCOMPARE(f->line(3), QString());
-        QCOMPARE(f->line(1000), QString());
-        QCOMPARE(f->line(-1), QString());
-        QCOMPARE(f->crlfText(), QStringLiteral("Crimson\r\n\r\nCrown\r\n"));
-    }
-
-    void longEntryWraps_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("words") << QStringLiteral("The Legend of the Seven Shattered Crowns of the Northern Realm");
-        QTest::newRow("one long word") << QString(60, QLatin1Char('m'));
-        QTest::newRow("tabs") << QStringLiteral("Sword\tof\tthe\tEndless\tNight\tand\tthe\tDawn");
-    }
-    void longEntryWraps() {
-        QFETCH(QString, entry);
-        const qreal width = 137;
-        Fixture f(entry + QStringLiteral("\nShort\n"), width);
-        const int n = f->count();
-        QVERIFY2(n >= 3, qPrintable(QString::number(n)));
-        QString joined;
-        for (int i = 0; i < n - 1; ++i) {
-            const QString piece = f->line(i);
-            QVERIFY(!piece.isEmpty());
-            joined += piece;
-        }
-        QCOMPARE(joined, entry);
-        QCOMPARE(f->line(n - 1), QStringLiteral("Short"));
-        QFontMetricsF fm(fonts::arial(11));
-        if (!entry.contains(QLatin1Char('\t')))
-            QVERIFY(fm.horizontalAdvance(f->line(0).trimmed()) <= width);
-    }
-
-    void narrowerPaneMeansMoreLines() {
-        const QString entry = QStringLiteral("Blade of the Wandering Star");
-        Fixture wide(entry, 400);
-        Fixture narrow(entry, 60);
-        QCOMPARE(wide->count(), 1);
-        QVERIFY(narrow->count() > 1);
-        narrow->setWrapWidth(400);
-        QCOMPARE(narrow->count(), 1);
-    }
-
+    void lineAndItsEnd() { linecases::checkLineAndItsEnd<Fixture>(); }
+    void longEntryWraps_data() { linecases::addLongEntryRows(); }
+    void longEntryWraps() { linecases::checkLongEntryWraps<Fixture>(); }
+    void narrowerPaneMeansMoreLines() { linecases::checkNarrowerPaneMeansMoreLines<Fixture>(); }
     void replace_data() { addReplaceRows(); }
     void replace() {
-        QFETCH(QString, text);
-        QFETCH(int, index);
-        QFETCH(QString, with);
-        QFETCH(QString, after);
-        Fixture f(text);
-        f->replace(index, with);
-        QCOMPARE(f->plainText(), after);
-        QCOMPARE(f->characterCount(), after.size());
+        linecases::checkReplace<Fixture>(
+            [](Fixture &f, const QString &after) { QCOMPARE(f->characterCount(), after.size()); });
     }
-
-    void replaceFirstPieceOfWrappedEntry() {
-        const QString entry = QStringLiteral("Sunward Chronicle of Forgotten Lanterns");
-        Fixture f(entry + QLatin1Char('\n'), 100);
-        QVERIFY(f->count() >= 2);
-        const QString first = f->line(0);
-        f->replace(0, QStringLiteral("Ash "));
-        QCOMPARE(f->plainText(), QStringLiteral("Ash ") + entry.mid(first.size()) + QLatin1Char('\n'));
-    }
-
-    void lineIsCappedAt4096Characters() {
-        Fixture f(QString(5000, QLatin1Char('w')), 0);  // no wrapping
-        QCOMPARE(f->count(), 1);
-        QCOMPARE(f->line(0).size(), 4096);
-    }
+    void replaceFirstPieceOfWrappedEntry() { linecases::checkReplaceFirstPieceOfWrappedEntry<Fixture>(); }
+    void lineIsCappedAt4096Characters() { linecases::checkLineIsCappedAt4096Characters<Fixture>(); }
 
     // Each edit against the same edit on a plain string: text, count and the
     // lines around it; then undo brings back the text and count before it, and
