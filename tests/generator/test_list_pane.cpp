@@ -2,11 +2,11 @@
 // and saving follow the pane's rules, and it edits like a text box.
 #include "app/fonts.h"
 #include "generator/list_pane.h"
+#include "pane_file_cases.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,11 +45,7 @@ void setUpLike(QAbstractScrollArea *pane, QWidget *parent) {
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using panefiles::writeFile;
 
 QPoint pointOf(ListPane &pane, int offset) { return pane.characterRect(offset).center(); }
 
@@ -125,28 +121,8 @@ private slots:
         QVERIFY(!ours->grab().isNull());
     }
 
-    void loadAndSaveByteForByte_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("windows-1252") << QByteArray("\xe9p\xe9\x65\nd\x80") << QByteArray("\xe9p\xe9\x65\r\nd\x80");
-        QTest::newRow("utf-8, lone CR") << QByteArray("\xc3\xa9p\xc3\xa9\x65\rx") << QByteArray("\xc3\xa9p\xc3\xa9\x65\r\nx");
-        QTest::newRow("zero byte") << QByteArray("a\nb\0c", 5) << QByteArray("a\r\nb");
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfx\ny") << QByteArray("\xef\xbb\xbfx\r\ny");
-        QTest::newRow("paragraph separator") << QByteArray("a\xe2\x80\xa9" "b\n") << QByteArray("a\xe2\x80\xa9" "b\r\n");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-    void loadAndSaveByteForByte() {
-        QFETCH(QByteArray, file);
-        QFETCH(QByteArray, saved);
-        QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("in.txt")), file);
-        ListPane p;
-        p.Load(dir.filePath(QStringLiteral("in.txt")));
-        p.Save(dir.filePath(QStringLiteral("out.txt")));
-        QFile out(dir.filePath(QStringLiteral("out.txt")));
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        QCOMPARE(out.readAll(), saved);
-    }
+    void loadAndSaveByteForByte_data() { panefiles::addRoundTripRows(); }
+    void loadAndSaveByteForByte() { panefiles::checkRoundTrip<ListPane>(); }
 
     void loadOfTheSameTextKeepsCaretAndScroll() {
         QTemporaryDir dir;
