@@ -136,25 +136,25 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
         }
         std::printf("read_ms %.3f\nset_ms %.3f\ncount_ms %.3f\npaint_ms %.3f\n", bench::median(steps[0]),
                     bench::median(steps[1]), bench::median(steps[2]), bench::median(steps[3]));
-    } else if (measure == QLatin1String("list")) {
-        ListPane pane;
-        setUpPane(&pane);
-        timeRun([&] { pane.setPaneText(QString()); QCoreApplication::processEvents(); },
-                [&] {
-                    pane.Load(path);
-                    count = pane.Count();
-                    QCoreApplication::processEvents();
-                });
-        measureListOperations(pane);
     } else {
-        TextPane pane;
-        setUpPane(&pane);
-        timeRun([&] { pane.setPaneText(QString()); QCoreApplication::processEvents(); },
-                [&] {
-                    pane.Load(path);
-                    count = pane.Count();
-                    QCoreApplication::processEvents();
-                });
+        // From file to a shown pane with its count, the pane emptied between runs.
+        const auto timeLoads = [&](auto &pane) {
+            setUpPane(&pane);
+            timeRun([&] { pane.setPaneText(QString()); QCoreApplication::processEvents(); },
+                    [&] {
+                        pane.Load(path);
+                        count = pane.Count();
+                        QCoreApplication::processEvents();
+                    });
+        };
+        if (measure == QLatin1String("list")) {
+            ListPane pane;
+            timeLoads(pane);
+            measureListOperations(pane);
+        } else {
+            TextPane pane;
+            timeLoads(pane);
+        }
     }
     std::printf("ms %.3f\npeak_bytes %lld\ncount %d\n", bench::median(times), static_cast<long long>(peak - base), count);
     std::fflush(stdout);
