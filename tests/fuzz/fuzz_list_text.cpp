@@ -62,16 +62,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     using fuzzing::check;
-    if (size < 2)
-        return 0;
     const QByteArrayView input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    qreal width = static_cast<unsigned char>(input[0]);
-    QFont font = fuzzing::paneFont(input);
-
-    const QList<QByteArrayView> parts = fuzzing::splitAtFF(input, 2);
-    const QString initial = fuzzing::paneText(parts.front(), true);
-    if (initial.size() > kMaxText || parts.size() > kMaxOperations + 1)
+    std::optional<fuzzing::LineInput> in = fuzzing::lineInput(input, kMaxText, kMaxOperations);
+    if (!in)
         return 0;
+    qreal &width = in->width;  // operations change the width and the font
+    QFont &font = in->font;
+    const QString &initial = in->initial;
+    const QList<QByteArrayView> &parts = in->parts;
 
     ListText list;
     list.setFont(font);

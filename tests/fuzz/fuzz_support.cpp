@@ -71,17 +71,6 @@ QString paneText(QByteArrayView bytes, bool keepBreaks) {
     return text;
 }
 
-QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from) {
-    QList<QByteArrayView> parts;
-    for (qsizetype at = from;;) {
-        const qsizetype end = input.indexOf('\xff', at);
-        parts.append(input.sliced(at, (end < 0 ? input.size() : end) - at));
-        if (end < 0)
-            return parts;
-        at = end + 1;
-    }
-}
-
 std::vector<Piece> layoutPieces(const QString &text, const QFont &font, const QTextOption &option, qreal width) {
     std::vector<Piece> pieces;
     qsizetype lineStart = 0;
@@ -103,12 +92,34 @@ std::vector<Piece> layoutPieces(const QString &text, const QFont &font, const QT
     return pieces;
 }
 
-QFont paneFont(QByteArrayView input) {
-    const auto byte = static_cast<unsigned char>(input[1]);
+namespace {
+
+// The input split at each 0xFF byte, from the given offset on.
+QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from) {
+    QList<QByteArrayView> parts;
+    for (qsizetype at = from;;) {
+        const qsizetype end = input.indexOf('\xff', at);
+        parts.append(input.sliced(at, (end < 0 ? input.size() : end) - at));
+        if (end < 0)
+            return parts;
+        at = end + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<LineInput> lineInput(QByteArrayView input, qsizetype maxText, int maxOperations) {
+    if (input.size() < 2)
+        return std::nullopt;
+    const auto fontByte = static_cast<unsigned char>(input[1]);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(6 + byte % 24);
-    font.setBold(byte & 0x80);
-    return font;
+    font.setPixelSize(6 + fontByte % 24);
+    font.setBold(fontByte & 0x80);
+    QList<QByteArrayView> parts = splitAtFF(input, 2);
+    QString initial = paneText(parts.front(), true);
+    if (initial.size() > maxText || parts.size() > maxOperations + 1)
+        return std::nullopt;
+    return LineInput{qreal(static_cast<unsigned char>(input[0])), font, std::move(initial), std::move(parts)};
 }
 
 }  // namespace fuzzing

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QTextOption>
+#include <optional>
 #include <vector>
 
 namespace fuzzing {
@@ -31,12 +32,19 @@ QString shown(QStringView text);
 // breaks are dropped unless kept.
 QString paneText(QByteArrayView bytes, bool keepBreaks);
 
-// The font of a line-model input: its second byte picks the pixel size (6 to
-// 29) and, with its top bit, bold.
-QFont paneFont(QByteArrayView input);
-
-// The input split at each 0xFF byte, from the given offset on.
-QList<QByteArrayView> splitAtFF(QByteArrayView input, qsizetype from);
+// A line-model input: its first byte is the wrap width in pixels (0: no
+// wrapping), its second picks the font's pixel size (6 to 29) and, with its top
+// bit, bold; then come the starting text and, after each 0xFF byte, one
+// operation. parts[0] is the text's bytes, parts[1...] the operations.
+struct LineInput {
+    qreal width;
+    QFont font;
+    QString initial;  // paneText of parts[0], breaks kept
+    QList<QByteArrayView> parts;
+};
+// Empty when the input is too short for the two bytes, or its text or number
+// of operations goes past the limits.
+std::optional<LineInput> lineInput(QByteArrayView input, qsizetype maxText, int maxOperations);
 
 // One displayed line: where it starts in the whole text ('\n' between lines)
 // and its characters.
