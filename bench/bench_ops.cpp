@@ -36,7 +36,7 @@
 #include "bench/bench_common.h"
 
 #include "app/failure_guard.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "generator/list_pane.h"
 #include "main_window/tform1.h"

@@ -26,7 +26,7 @@
 // builds when it is first shown.
 #include "bench/bench_common.h"
 
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"

@@ -3,7 +3,7 @@
 # the main window after a name was generated, the "Save Wordlist" dialog and
 # the tutorial library showing its first tutorial.
 #
-#   packaging/screenshots.sh [--program BUILD/app/program/vexotool]
+#   packaging/screenshots.sh [--program BUILD/program/vexotool]
 #                            [--out docs/screenshots] [--scale 2]
 #
 # With --scale N the program runs with QT_SCALE_FACTOR=N on a larger screen and
@@ -12,7 +12,7 @@
 set -u
 
 top=$(cd "$(dirname -- "$0")/.." && pwd)
-program="$top/build/app/program/vexotool"
+program="$top/build/program/vexotool"
 out="$top/docs/screenshots"
 scale=1
 while [ $# -gt 0 ]; do

@@ -7,4 +7,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_TESTS=OFF -DVEXO_BUILD_BENCH=OFF
 cmake --build "$top/build" --target vexotool
 cd "$top/data"
-exec "$top/build/app/program/vexotool"
+exec "$top/build/program/vexotool"

@@ -5,7 +5,7 @@
 // not set) and look for colours that come neither from the pictures nor from
 // the control behind them.
 #include "app/failure_guard.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_controls.h"
 #include "file_browser/file_browser_forms.h"

@@ -5,7 +5,7 @@
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "file_browser/browser_controls.h"
 #include "file_browser/browser_pictures.h"
 #include "file_browser/file_browser_forms.h"

@@ -2,7 +2,7 @@
 // boxes, and how they open and close among the program's other windows.
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/program_identity.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"

@@ -3,7 +3,7 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/list_pane.h"
 #include "generator/text_pane.h"

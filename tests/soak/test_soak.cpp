@@ -4,7 +4,7 @@
 // the lists must come through whole, and the peak memory after the work must
 // be what it was once the program had done each thing once.
 #include "app/failure_guard.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/generator_modes.h"

@@ -5,7 +5,7 @@
 // their own.
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/tform1.h"

@@ -1,4 +1,4 @@
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 
 #include "app/activation_tracker.h"
 #include "app/shortcut_router.h"

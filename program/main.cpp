@@ -1,7 +1,7 @@
 // Vexo Tool: a random name generator and tutorial library for people who make
 // role-playing games.
 #include "app/app_style.h"
-#include "app/program/window_registry.h"
+#include "program/window_registry.h"
 #include "app/window_ops.h"
 
 #include <QApplication>
