@@ -22,8 +22,8 @@
 
 #include "app/fonts.h"
 #include "generator/text_file.h"
-#include "generator/list_pane.h"
-#include "generator/text_pane.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 
 #include <QApplication>
 #include <QFile>

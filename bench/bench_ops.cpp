@@ -36,10 +36,10 @@
 #include "bench/bench_common.h"
 
 #include "app/failure_guard.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
-#include "generator/list_pane.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
+#include "text_panes/list_pane.h"
 #include "tutorials/catalogue.h"
 #include "tutorials/tform14.h"
 

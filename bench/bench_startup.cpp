@@ -26,11 +26,11 @@
 // builds when it is first shown.
 #include "bench/bench_common.h"
 
-#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
 #include "tutorials/tform14.h"
 
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "generator/list_pane.h"
 #include "generator/name_generator.h"
-#include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
 
 #include <QAction>

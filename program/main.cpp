@@ -1,8 +1,8 @@
 // Vexo Tool: a random name generator and tutorial library for people who make
 // role-playing games.
 #include "app/app_style.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
+#include "program/window_registry.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -4,10 +4,10 @@
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "generator/list_pane.h"
-#include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
 
 #include <QAction>

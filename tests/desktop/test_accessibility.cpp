@@ -4,11 +4,11 @@
 // text of its own), must therefore carry a name; a picture button's name is
 // its hint, the text a sighted user reads when hovering over it.
 #include "app/failure_guard.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
 #include "tutorials/tform14.h"
 
 #include <QAbstractButton>

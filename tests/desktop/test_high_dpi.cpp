@@ -5,12 +5,12 @@
 // not set) and look for colours that come neither from the pictures nor from
 // the control behind them.
 #include "app/failure_guard.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_controls.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/picture_button.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
-#include "program/window_registry.h"
 #include "file_browser/browser_controls.h"
 #include "file_browser/browser_pictures.h"
 #include "file_browser/file_browser_forms.h"
 #include "file_browser/path_label.h"
-#include "generator/list_pane.h"
-#include "generator/text_pane.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
 
 #include <QApplication>

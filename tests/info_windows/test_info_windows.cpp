@@ -2,7 +2,6 @@
 // boxes, and how they open and close among the program's other windows.
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "program/window_registry.h"
 #include "app/program_identity.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
@@ -10,6 +9,7 @@
 #include "info_windows/info_forms.h"
 #include "info_windows/signature_picture.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,13 +3,13 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "program/window_registry.h"
 #include "file_browser/file_browser_forms.h"
-#include "generator/list_pane.h"
-#include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
 
 #include <QAction>

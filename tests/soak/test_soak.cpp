@@ -4,14 +4,14 @@
 // the lists must come through whole, and the peak memory after the work must
 // be what it was once the program had done each thing once.
 #include "app/failure_guard.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/generator_modes.h"
-#include "generator/list_pane.h"
-#include "generator/text_pane.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 // their own.
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "program/window_registry.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/tform1.h"
+#include "program/window_registry.h"
 #include "tutorials/body_text.h"
 #include "tutorials/tform14.h"
 

@@ -1,7 +1,7 @@
 // The list pane widget: what it shows agrees with Qt's own text box, loading
 // and saving follow the pane's rules, and it edits like a text box.
 #include "app/fonts.h"
-#include "generator/list_pane.h"
+#include "text_panes/list_pane.h"
 #include "pane_file_cases.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "generator/list_pane.h"
+#include "text_panes/list_pane.h"
 
 #include "generator/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "generator/text_pane.h"
+#include "text_panes/text_pane.h"
 
 #include "generator/text_file.h"
 

@@ -1,7 +1,7 @@
 // The list pane widget: its displayed lines agree with what Qt draws, and
 // loading follows the pane's rules.
 #include "app/fonts.h"
-#include "generator/text_pane.h"
+#include "text_panes/text_pane.h"
 #include "pane_file_cases.h"
 
 #include <QRandomGenerator>

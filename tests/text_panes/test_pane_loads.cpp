@@ -3,10 +3,10 @@
 // text, encoding, caret, scroll position and undo history. Both kinds of pane
 // are tried: the text panes and the list panes.
 #include "app/failure.h"
-#include "child_process.h"
-#include "generator/list_pane.h"
+#include "generator/child_process.h"
 #include "generator/text_file.h"
-#include "generator/text_pane.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
 
 #include <QDir>
 #include <QFile>
