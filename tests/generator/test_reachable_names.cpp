@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<ClockRange>("range");
         QTest::newRow("full slots, whole day") << 150 << 160 << ClockRange{};
         QTest::newRow("equal counts") << 10 << 10 << ClockRange{0, 3'000'000};
-        QTest::newRow("shipped sizes of old") << 112 << 125 << ClockRange{40'000'000, 43'000'000};
+        QTest::newRow("unequal counts") << 112 << 125 << ClockRange{40'000'000, 43'000'000};
         QTest::newRow("last of the day") << 121 << 128 << ClockRange{83'400'000, 86'400'000};
         QTest::newRow("past both slots") << 200 << 400 << ClockRange{10'000'000, 12'000'000};
         QTest::newRow("count 0 and -1") << 0 << -1 << ClockRange{0, 1'000'000};
