@@ -33,10 +33,27 @@ inline constexpr std::array<ModeInfo, 5> kModes = {{
 
 inline const ModeInfo &info(Mode mode) { return kModes[static_cast<size_t>(mode)]; }
 
-inline FilePair genderFiles(Gender gender) {
-    return gender == Gender::Male ? FilePair{"charlist1.txt", "charlist2.txt"}
-                                  : FilePair{"charlist3.txt", "charlist2.txt"};
-}
+inline constexpr FilePair kMaleFiles{"charlist1.txt", "charlist2.txt"};
+inline constexpr FilePair kFemaleFiles{"charlist3.txt", "charlist2.txt"};
+
+inline FilePair genderFiles(Gender gender) { return gender == Gender::Male ? kMaleFiles : kFemaleFiles; }
+
+// Every pair of default lists the window can hold: the five modes, with the
+// hero mode once for each variant. key names the pair on a command line.
+struct ListPair {
+    const char *key;
+    const char *title;
+    FilePair files;
+};
+
+inline constexpr std::array<ListPair, 6> kListPairs = {{
+    {"title", "Game titles", {kModes[0].list1File, kModes[0].list2File}},
+    {"hero", "Hero names, men", kMaleFiles},
+    {"heroine", "Hero names, women", kFemaleFiles},
+    {"item", "Item names", {kModes[2].list1File, kModes[2].list2File}},
+    {"equipment", "Equipment names", {kModes[3].list1File, kModes[3].list2File}},
+    {"skill", "Skill names", {kModes[4].list1File, kModes[4].list2File}},
+}};
 
 // The lists loaded on the main window's first activation.
 inline constexpr FilePair kStartLists{"wordlist1.txt", "wordlist2.txt"};

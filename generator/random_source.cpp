@@ -9,7 +9,7 @@ RandomSource::RandomSource(Clock clock) : clock_(std::move(clock)) {}
 void RandomSource::reseed() { seed_ = clock_(); }
 
 std::uint32_t RandomSource::draw(std::uint32_t n) {
-    seed_ = seed_ * 134775813u + 1u;
+    seed_ = seed_ * kMultiplier + kIncrement;
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
 }
 

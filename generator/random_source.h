@@ -6,6 +6,10 @@
 
 class RandomSource {
 public:
+    // The linear congruential step: seed := seed * kMultiplier + kIncrement (mod 2^32).
+    static constexpr std::uint32_t kMultiplier = 134775813u;
+    static constexpr std::uint32_t kIncrement = 1u;
+
     // Milliseconds since midnight, UTC (0 to 86,399,999).
     using Clock = std::function<std::uint32_t()>;
 

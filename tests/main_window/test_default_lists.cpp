@@ -1,0 +1,116 @@
+// The default word lists as the main window holds them: every entry fits its
+// panes and can be drawn, no list repeats itself, and the men's and women's
+// first names stay apart.
+#include "app/failure_guard.h"
+#include "generator/generator_modes.h"
+#include "generator/name_generator.h"
+#include "generator/reachable_names.h"
+#include "generator/text_file.h"
+#include "main_window/tform1.h"
+#include "program/window_registry.h"
+#include "text_panes/list_pane.h"
+#include "text_panes/text_pane.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QStringList messages;
+
+QStringList entriesOf(const char *file) {
+    QStringList lines = textfile::readTextFile(QString::fromLatin1(file)).text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();  // the line break after the last entry
+    return lines;
+}
+
+QStringList repeated(const QStringList &entries) {
+    QStringList twice;
+    QSet<QString> seen;
+    for (const QString &entry : entries)
+        if (seen.contains(entry.toLower()))
+            twice << entry;
+        else
+            seen.insert(entry.toLower());
+    return twice;
+}
+
+// The entries that wrap in a result pane: only their first displayed line would show.
+QStringList tooWideFor(TextPane *pane, const QStringList &entries) {
+    QStringList wide;
+    for (const QString &entry : entries) {
+        pane->setPaneText(entry + QLatin1Char('\n'));
+        if (pane->Count() != 1)
+            wide << entry;
+    }
+    pane->setPaneText(QStringLiteral("\n"));
+    return wide;
+}
+
+}  // namespace
+
+class TestDefaultLists : public QObject {
+    Q_OBJECT
+    QString oldCwd;
+
+private slots:
+    void initTestCase() {
+        oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(DEFAULT_LISTS_DIR)));
+        failures::setReporter([](const QString &text) { messages << text; });
+        registry::createAllWindows();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(messages, QStringList());
+    }
+    void cleanupTestCase() {
+        registry::destroyAllWindows();
+        QDir::setCurrent(oldCwd);
+    }
+
+    void everyEntryFitsAndCanBeDrawn_data() {
+        QTest::addColumn<int>("pair");
+        for (int i = 0; i < int(modes::kListPairs.size()); ++i)
+            QTest::newRow(modes::kListPairs[size_t(i)].key) << i;
+    }
+    void everyEntryFitsAndCanBeDrawn() {
+        QFETCH(int, pair);
+        const modes::FilePair files = modes::kListPairs[size_t(pair)].files;
+        const QStringList entries1 = entriesOf(files.list1File);
+        const QStringList entries2 = entriesOf(files.list2File);
+        Form1->Memo3->Load(QString::fromLatin1(files.list1File));
+        Form1->Memo4->Load(QString::fromLatin1(files.list2File));
+
+        // One displayed line an entry in the list panes, within the draw slots.
+        QCOMPARE(Form1->Memo3->Count(), int(entries1.size()));
+        QCOMPARE(Form1->Memo4->Count(), int(entries2.size()));
+        QVERIFY2(entries1.size() <= qsizetype(namegen::kSlotsList1), files.list1File);
+        QVERIFY2(entries2.size() <= qsizetype(namegen::kSlotsList2), files.list2File);
+
+        for (const QStringList *entries : {&entries1, &entries2})
+            for (const QString &entry : *entries)
+                QVERIFY2(!entry.isEmpty() && entry == entry.trimmed(), qPrintable(QLatin1Char('"') + entry + QLatin1Char('"')));
+        QCOMPARE(repeated(entries1), QStringList());
+        QCOMPARE(repeated(entries2), QStringList());
+        QCOMPARE(tooWideFor(Form1->Memo1, entries1), QStringList());
+        QCOMPARE(tooWideFor(Form1->Memo2, entries2), QStringList());
+
+        // Every entry is part of some name the generate button can show.
+        const namegen::NameSet set = namegen::reachableNames(Form1->Memo3->lines(), Form1->Memo3->Count(),
+                                                             Form1->Memo4->lines(), Form1->Memo4->Count());
+        QCOMPARE(set.unreachable1, std::vector<std::uint32_t>{});
+        QCOMPARE(set.unreachable2, std::vector<std::uint32_t>{});
+        QCOMPARE(messages, QStringList());
+    }
+
+    void menAndWomenHaveTheirOwnNames() {
+        const QStringList men = entriesOf(modes::kMaleFiles.list1File);
+        const QStringList women = entriesOf(modes::kFemaleFiles.list1File);
+        QCOMPARE(repeated(men + women), QStringList());
+    }
+};
+
+QTEST_MAIN(TestDefaultLists)
+#include "test_default_lists.moc"
