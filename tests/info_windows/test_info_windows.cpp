@@ -1,5 +1,6 @@
 // The five information windows: their fixed contents, the signature picture
 // boxes, and how they open and close among the program's other windows.
+#include "app/accessible_labels.h"  // tests/app
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "app/program/window_registry.h"
@@ -251,6 +252,13 @@ private slots:
         QCOMPARE(font.italic(), false);
         QCOMPARE(window->client->labelForeground(label), colour);
         QCOMPARE(rect.right() < window->width(), fits);
+
+        // A screen reader reads the same text, where it is painted.
+        QAccessibleInterface *readable = accessible_labels::find(window->client, label);
+        QVERIFY(readable);
+        QCOMPARE(readable->role(), QAccessible::StaticText);
+        QCOMPARE(readable->text(QAccessible::Name), text);
+        QCOMPARE(readable->rect(), QRect(window->client->mapToGlobal(topLeft), rect.size()));
     }
 
     // Labels are painted in the order of their numbers, a later one over an earlier one.
