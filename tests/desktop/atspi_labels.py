@@ -138,7 +138,7 @@ def labels(frame):
 
 def wait_labels(frame, count, window):
     """The frame's labels once there are as many as expected (a window builds
-    its controls when it first shows) and two readings in a row agree (the
+    its controls when it first shows) and three readings in a row agree (the
     window manager frames and moves a window just after it shows); what is
     there after the time limit."""
     previous = []
@@ -146,7 +146,7 @@ def wait_labels(frame, count, window):
     def settled():
         found = labels(frame)
         reading = [(name, place) for _, name, place in found]
-        agreed = len(found) >= count and bool(previous) and reading == previous[-1]
+        agreed = len(found) >= count and previous[-2:] == [reading, reading]
         previous.append(reading)
         return found if agreed else None
     try:
