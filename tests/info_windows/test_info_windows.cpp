@@ -254,11 +254,7 @@ private slots:
         QCOMPARE(rect.right() < window->width(), fits);
 
         // A screen reader reads the same text, where it is painted.
-        QAccessibleInterface *readable = accessible_labels::find(window->client, label);
-        QVERIFY(readable);
-        QCOMPARE(readable->role(), QAccessible::StaticText);
-        QCOMPARE(readable->text(QAccessible::Name), text);
-        QCOMPARE(readable->rect(), QRect(window->client->mapToGlobal(topLeft), rect.size()));
+        accessible_labels::verify(window->client, label, text);
     }
 
     // Labels are painted in the order of their numbers, a later one over an earlier one.

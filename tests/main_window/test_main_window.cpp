@@ -118,11 +118,7 @@ private slots:
         QCOMPARE(client->labelRect(label).topLeft(), topLeft);
         QCOMPARE(client->labelFont(label).pixelSize(), pixelSize);
         QCOMPARE(client->labelFont(label).bold(), bold);
-        QAccessibleInterface *readable = accessible_labels::find(client, label);
-        QVERIFY(readable);
-        QCOMPARE(readable->role(), QAccessible::StaticText);
-        QCOMPARE(readable->text(QAccessible::Name), text);
-        QCOMPARE(readable->rect(), QRect(client->mapToGlobal(topLeft), client->labelRect(label).size()));
+        accessible_labels::verify(client, label, text);
     }
 
     // The dark frame Shape3 (from x 520) is painted over the caption of list 2:
