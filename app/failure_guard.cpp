@@ -3,7 +3,9 @@
 #include "app/failure.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace failures {
 namespace {
@@ -24,6 +26,8 @@ void report(const QString &message) {
     QMessageBox box(QMessageBox::Critical, applicationTitleFor(QCoreApplication::applicationFilePath()), text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Some styles put an icon on dialog buttons; the message's OK button is plain.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -1,10 +1,15 @@
 #include "app/graphic_panel.h"
 
+#include "app/graphic_panel_accessible.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
-GraphicPanel::GraphicPanel(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+GraphicPanel::GraphicPanel(QWidget *parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    panel_accessibility::install();
+}
 
 QRect GraphicPanel::labelBounds(QPoint topLeft, const QFont &font, const QString &text) {
     const QFontMetrics fm(font);
@@ -48,6 +53,7 @@ void GraphicPanel::setLabelText(const QString &name, const QString &text) {
         e.measured = false;
         if (shown)
             update(old.united(rectOf(e)));
+        panel_accessibility::announceTextChange(this, name);
     }
 }
 

@@ -7,6 +7,8 @@
 // A label is measured when its size is first needed (painting, a hit test, a
 // query), not when it is added: a window that is never shown never loads the
 // fonts of its labels.
+//
+// Assistive technology reads the labels as static texts (graphic_panel_accessible.h).
 #include <QColor>
 #include <QFont>
 #include <QRect>

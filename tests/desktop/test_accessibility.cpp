@@ -2,8 +2,11 @@
 // interface find a control by its accessible name. Every control of every
 // window that the keyboard can reach, and every picture button (which shows no
 // text of its own), must therefore carry a name; a picture button's name is
-// its hint, the text a sighted user reads when hovering over it.
+// its hint, the text a sighted user reads when hovering over it. The texts that
+// a window paints (its labels) are read as static texts of their own.
+#include "app/accessible_labels.h"  // tests/app
 #include "app/failure_guard.h"
+#include "app/graphic_panel.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
@@ -43,6 +46,8 @@ private slots:
     void cleanupTestCase();
     void controlsHaveNames_data();
     void controlsHaveNames();
+    void paintedLabelsAreRead_data();
+    void paintedLabelsAreRead();
 
 private:
     void addWindows();
@@ -112,6 +117,26 @@ void TestAccessibility::controlsHaveNames() {
     QVERIFY2(reachable > 0, "the window has no control to check");
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("missing or wrong accessible names: ") +
                                            unnamed.join(QStringLiteral(", "))));
+    if (window != Form1)
+        windows::Close(window);
+}
+
+void TestAccessibility::paintedLabelsAreRead_data() { addWindows(); }
+
+void TestAccessibility::paintedLabelsAreRead() {
+    QFETCH(QWidget *, window);
+    windows::Show(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QList<GraphicPanel *> panels = window->findChildren<GraphicPanel *>();
+    QVERIFY(!panels.isEmpty());
+    int labels = 0;
+    for (GraphicPanel *panel : panels) {
+        accessible_labels::verifyAll(panel);
+        if (QTest::currentTestFailed())
+            return;
+        labels += int(panel->labelNames().size());
+    }
+    QVERIFY(labels > 0);
     if (window != Form1)
         windows::Close(window);
 }

@@ -1,5 +1,6 @@
 // The five information windows: their fixed contents, the signature picture
 // boxes, and how they open and close among the program's other windows.
+#include "app/accessible_labels.h"  // tests/app
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "app/program_identity.h"
@@ -251,6 +252,9 @@ private slots:
         QCOMPARE(font.italic(), false);
         QCOMPARE(window->client->labelForeground(label), colour);
         QCOMPARE(rect.right() < window->width(), fits);
+
+        // A screen reader reads the same text, where it is painted.
+        accessible_labels::verify(window->client, label, text);
     }
 
     // Labels are painted in the order of their numbers, a later one over an earlier one.

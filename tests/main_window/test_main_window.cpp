@@ -1,5 +1,6 @@
 // The main window in the running program: first activation, the count fields'
-// refresh, the modes, the generate button and the shortcuts.
+// refresh, the labels, the modes, the generate button and the shortcuts.
+#include "app/accessible_labels.h"  // tests/app
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
@@ -89,6 +90,48 @@ private slots:
 
     // Without the default lists the first showing reports wordlist1.txt; each
     // activation tries again, list 1 included, until both load once.
+    // The painted labels in painting order, as drawn and as a screen reader reads them.
+    void labels_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        const QString list1 = QString::fromUtf8("Liste de mots n°1");
+        const QString list2 = QString::fromUtf8("Liste de mots n°2");
+        const QString count = QString::fromUtf8("Nombre de mots utilisés:");
+        QTest::newRow("Label1") << "Label1" << QPoint(25, 64) << 16 << true << list1;
+        QTest::newRow("Label2") << "Label2" << QPoint(535, 64) << 16 << true << list2;
+        QTest::newRow("Label3") << "Label3" << QPoint(192, 104) << 11 << false << count;
+        QTest::newRow("Label4") << "Label4" << QPoint(408, 104) << 11 << false << count;
+        QTest::newRow("Label5") << "Label5" << QPoint(192, 72) << 19 << true << "Random Game Title";
+    }
+    void labels() {
+        QFETCH(QString, label);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        GraphicPanel *client = Form1->client;
+        QCOMPARE(client->labelNames(), (QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"}));
+        QCOMPARE(client->labelText(label), text);
+        QCOMPARE(client->labelRect(label).topLeft(), topLeft);
+        QCOMPARE(client->labelFont(label).pixelSize(), pixelSize);
+        QCOMPARE(client->labelFont(label).bold(), bold);
+        accessible_labels::verify(client, label, text);
+    }
+
+    // The dark frame Shape3 (from x 520) is painted over the caption of list 2:
+    // it may cover the colon's edge, never a letter.
+    void captionOfList2ClearOfItsFrame() {
+        GraphicPanel *client = Form1->client;
+        const QString caption = client->labelText(QStringLiteral("Label4"));
+        QVERIFY(caption.endsWith(QLatin1Char(':')));
+        const QFontMetricsF metrics(client->labelFont(QStringLiteral("Label4")));
+        const qreal letters = client->labelRect(QStringLiteral("Label4")).left() + metrics.horizontalAdvance(caption.chopped(1));
+        QVERIFY2(letters <= 520, qPrintable(QString::number(letters)));
+    }
+
     void firstActivationRetriesUntilBothLoad() {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -209,6 +252,7 @@ private slots:
             QCOMPARE(Form1->Memo3->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
             QCOMPARE(Form1->Memo4->Line(0), file2 + QStringLiteral(" one"));
             QCOMPARE(Form1->heading(), heading);
+            QCOMPARE(accessible_labels::find(Form1->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
             QCOMPARE(Form1->BtGenerate->text(), caption);
             QCOMPARE(Form1->Memo1->Text(), QStringLiteral("\r\n"));
             QCOMPARE(Form1->Btmale->isVisibleTo(Form1), gender);

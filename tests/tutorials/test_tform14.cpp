@@ -3,6 +3,7 @@
 // windows are built once; behaviour that needs particular bodies (long ones,
 // line feeds inside lines) runs on windows built over a small catalogue of
 // their own.
+#include "app/accessible_labels.h"  // tests/app
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "app/window_ops.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -116,6 +118,7 @@ private slots:
     void layout_data();
     void layout();
     void labelsAndTitleRows();
+    void textsFitTheirPlaces();
     void exportBeforeAnyPick();
     void everyTitleShowsItsEntry_data();
     void everyTitleShowsItsEntry();
@@ -226,6 +229,38 @@ void TestTForm14::labelsAndTitleRows() {
     QVERIFY(view->tabChangesFocus());
 }
 
+// The caption and the title rows in the window's font: the widths the window
+// is designed with (within a pixel or two: the stand-in fonts round their
+// letters' widths differently), the credit clear of its caption, and titles
+// that show whole.
+void TestTForm14::textsFitTheirPlaces() {
+    windows::Show(Form14);
+    QVERIFY(QTest::qWaitForWindowExposed(Form14));
+    GraphicPanel *client = Form14->client;
+    const QRect title = client->labelRect(QStringLiteral("Label1"));
+    const QRect caption = client->labelRect(QStringLiteral("Label2"));
+    QVERIFY2(qAbs(title.width() - 102) <= 2, qPrintable(QString::number(title.width())));
+    QVERIFY2(qAbs(caption.width() - 122) <= 1, qPrintable(QString::number(caption.width())));
+    QVERIFY2(caption.right() < client->labelRect(QStringLiteral("Label3")).left(),
+             qPrintable(QString::number(caption.right())));
+
+    // A row too wide for the list is cut with an ellipsis; the longest titles
+    // of page 1 must show whole beside the scroll bar.
+    QListWidget *list = Form14->ListBox1;
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QFontMetrics metrics(list->font());
+    for (const char *text : {"Snowboarding Minigame & More", "Character Transformation Skill",
+                             "RPG Background Story (cool !)", "Switches, Variables and Forks"}) {
+        const QList<QListWidgetItem *> rows = list->findItems(QString::fromUtf8(text), Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        const int room = list->visualItemRect(rows.first()).width() - 2 * margin;
+        QVERIFY2(metrics.horizontalAdvance(rows.first()->text()) <= room,
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(QString::fromUtf8(text))
+                                .arg(metrics.horizontalAdvance(rows.first()->text())).arg(room)));
+    }
+    windows::Close(Form14);
+}
+
 void TestTForm14::exportBeforeAnyPick() {
     // A window never opened exports the same start text as one never picked from.
     {
@@ -261,6 +296,9 @@ void TestTForm14::everyTitleShowsItsEntry() {
     clickTitle(list, position);
     QCOMPARE(selectedRow(list), position);
     QCOMPARE(Form14->creditText(), entry->credit);
+    QAccessibleInterface *credit = accessible_labels::find(Form14->client, QStringLiteral("Label3"));
+    QVERIFY(credit);
+    QCOMPARE(credit->text(QAccessible::Name), entry->credit);
     const QString body = catalogue.body(*entry);
     QCOMPARE(Form14->bodyViewText(), body);
     QCOMPARE(exported(Form14), body.toUtf8());
