@@ -42,40 +42,8 @@ for tool in xdotool openbox xprop xwininfo import compare timeout; do
   fi
 done
 
-. "$(dirname -- "$0")/desktop_session.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-e2e.XXXXXX")
-program_pid=""
-failed=0
-
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  session_stop
-  if [ "$failed" -eq 0 ]; then
-    rm -rf -- "$work"
-  else
-    echo "Screenshots and logs kept in $work" >&2
-  fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  failed=1
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$work/failure.png" 2>/dev/null
-  fi
-  if [ -s "$work/program.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-step() { echo "== $(date +%T) $*"; }
+test_name=e2e
+. "$(dirname -- "$0")/desktop_test_run.sh"
 
 # Visible windows that belong to the program.
 program_windows() {

@@ -42,14 +42,11 @@ for tool in xdotool openbox xprop xwininfo xmessage import timeout; do
   fi
 done
 
-. "$(dirname -- "$0")/desktop_session.sh"
+test_name=activation
+. "$(dirname -- "$0")/desktop_test_run.sh"
+other_pid=""  # the other program of one step
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-activation.XXXXXX")
-program_pid=""
-other_pid=""
-failed=0
-
-stop_program() {
+stop_programs() {
   for pid in $program_pid $other_pid; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
@@ -63,32 +60,6 @@ stop_program() {
 }
 
 window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
-
-cleanup() {
-  stop_program
-  session_stop
-  if [ "$failed" -eq 0 ]; then
-    rm -rf -- "$work"
-  else
-    echo "Screenshots and logs kept in $work" >&2
-  fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  failed=1
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$work/failure.png" 2>/dev/null
-  fi
-  if [ -s "$work/program.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-step() { echo "== $(date +%T) $*"; }
 
 # start_program FOLDER: starts the program in the folder (its default word
 # lists are looked up there) and waits for the main window.
@@ -274,7 +245,7 @@ xdotool key Return                # OK, which holds the focus
 expect "Credits closed" Version "main / Version"
 xdotool key Return                # the keyboard focus is on Version's OK
 expect "Version closed" main "main"
-stop_program
+stop_programs
 
 step "program started in a folder without wordlist2.txt"
 mkdir -p "$work/no list 2" "$work/saved"
