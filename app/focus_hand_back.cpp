@@ -18,6 +18,14 @@ bool shownWindowHasFocus() {
     return window && window->isVisible();
 }
 
+// Platforms that draw into memory have no window manager that could move the
+// focus: there the program hands it on in the next pass of the event loop.
+int momentToWaitMs() {
+    const QString platform = QGuiApplication::platformName();
+    const bool noWindowManager = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    return noWindowManager ? 0 : kWindowManagerMomentMs;
+}
+
 // Lives from the hiding until the focus has landed; then deletes itself.
 class HandOn : public QObject {
 public:
@@ -38,7 +46,7 @@ public:
             }
             finish();
         });
-        timer_.start(kWindowManagerMomentMs);
+        timer_.start(momentToWaitMs());
     }
 
 private:
