@@ -6,6 +6,21 @@
 
 . "$(dirname -- "$0")/desktop_session.sh"
 
+# need_desktop TOOL...: skips the test (exit code 77) when there is no Xvfb,
+# and fails when one of the tools is missing.
+need_desktop() {
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: Xvfb is not installed (Debian package xvfb); this test needs an X server."
+    exit 77
+  fi
+  for tool in xdotool openbox xprop xwininfo "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "FAIL: $tool is missing (packages: xdotool openbox x11-utils imagemagick)" >&2
+      exit 1
+    fi
+  done
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-${test_name:-desktop}.XXXXXX")
 program_pid=""
 failed=0

@@ -31,19 +31,9 @@ if [ -z "$source_dir" ] || { [ -z "$build_dir" ] && [ -z "$launcher" ]; }; then
   exit 2
 fi
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIPPED: Xvfb is not installed (Debian package xvfb); the end-to-end test needs an X server."
-  exit 77
-fi
-for tool in xdotool openbox xprop xwininfo import compare timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (packages: xdotool openbox x11-utils imagemagick)" >&2
-    exit 1
-  fi
-done
-
 test_name=e2e
 . "$(dirname -- "$0")/desktop_test_run.sh"
+need_desktop import compare timeout
 
 # Visible windows that belong to the program.
 program_windows() {

@@ -31,19 +31,9 @@ if [ -z "$program" ] || [ -z "$data_dir" ]; then
   exit 2
 fi
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIPPED: Xvfb is not installed (Debian package xvfb); this test needs an X server."
-  exit 77
-fi
-for tool in xdotool openbox xprop xwininfo xmessage import timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (packages: xdotool openbox x11-utils imagemagick)" >&2
-    exit 1
-  fi
-done
-
 test_name=activation
 . "$(dirname -- "$0")/desktop_test_run.sh"
+need_desktop xmessage import timeout
 other_pid=""  # the other program of one step
 
 stop_programs() {
