@@ -15,7 +15,21 @@ ActivationTracker::ActivationTracker() {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationTracker::focusWindowChanged);
 }
 
-void ActivationTracker::track(TForm *form) { forms_.emplace_back(form); }
+void ActivationTracker::track(TForm *form) {
+    forms_.emplace_back(form);
+    order_.addBehind(form);
+}
+
+TForm *ActivationTracker::lastActive() const { return last_; }
+
+void ActivationTracker::broughtToFront(QWidget *window) { order_.bringToFront(window); }
+
+QWidget *ActivationTracker::frontmostShown() const {
+    return qobject_cast<QWidget *>(order_.frontmost([](QObject *o) {
+        const auto *w = qobject_cast<QWidget *>(o);
+        return w && w->isVisible() && w->isEnabled() && !w->isMinimized();
+    }));
+}
 
 void ActivationTracker::focusWindowChanged(QWindow *window) {
     if (!window)
@@ -23,6 +37,7 @@ void ActivationTracker::focusWindowChanged(QWindow *window) {
     for (const QPointer<TForm> &form : forms_) {
         if (!form || form->windowHandle() != window)
             continue;
+        order_.bringToFront(form);
         if (form == last_)
             return;
         last_ = form;

@@ -1,11 +1,11 @@
 #include "app/tform.h"
 
 #include "app/activation_tracker.h"
+#include "app/focus_hand_back.h"
 #include "app/window_ops.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 
 TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,19 +40,9 @@ void TForm::closeEvent(QCloseEvent *event) {
 
 void TForm::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    // The desktop hands the focus back to the main window when the active
-    // secondary window goes away; where no window manager does (a bare display
-    // server, the offscreen platform), do so ourselves once the hide is done.
+    // The focus goes on to the frontmost window of the program still shown
+    // (a minimized program keeps it where it was).
     const bool wasActive = QApplication::activeWindow() == this || ActivationTracker::instance().lastActive() == this;
-    if (!isMainWindow() && !event->spontaneous() && wasActive) {
-        // A window shown in the same pass (hide one dialog, show another) keeps
-        // the focus it asked for.
-        const unsigned shownBefore = windows::showSequence();
-        QTimer::singleShot(0, qApp, [shownBefore] {
-            if (windows::showSequence() != shownBefore)
-                return;
-            if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible())
-                windows::ActivateMainWindow();
-        });
-    }
+    if (!isMainWindow() && !event->spontaneous() && wasActive)
+        focus::handOnAfterHiding();
 }

@@ -1,5 +1,7 @@
 #include "app/window_ops.h"
 
+#include "app/activation_tracker.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +21,7 @@ void Show(QWidget *window) {
     window->show();
     window->raise();
     window->activateWindow();
+    ActivationTracker::instance().broughtToFront(window);
 }
 
 void Close(QWidget *window) {
@@ -30,12 +33,5 @@ void Quit() { QCoreApplication::exit(0); }
 
 void setMainWindow(QWidget *window) { theMainWindow = window; }
 QWidget *mainWindow() { return theMainWindow; }
-
-void ActivateMainWindow() {
-    if (theMainWindow && theMainWindow->isVisible()) {
-        theMainWindow->raise();
-        theMainWindow->activateWindow();
-    }
-}
 
 }  // namespace windows

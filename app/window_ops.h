@@ -19,6 +19,5 @@ unsigned showSequence();
 
 void setMainWindow(QWidget *window);
 QWidget *mainWindow();
-void ActivateMainWindow();
 
 }  // namespace windows

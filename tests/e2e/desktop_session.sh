@@ -79,3 +79,46 @@ client_origin() {
 client_size() {
   xwininfo -id "$1" | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print w, h}'
 }
+
+# active_window: prints the id of the active window (_NET_ACTIVE_WINDOW) in
+# the decimal form xdotool uses; nothing when no window is active.
+active_window() {
+  _aw_id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+  [ -n "$_aw_id" ] && [ "$((_aw_id))" -ne 0 ] && echo "$((_aw_id))"
+}
+
+# stacking_order: prints the ids of the managed windows from the bottom of
+# the stack to its top (_NET_CLIENT_LIST_STACKING), one a line, in decimal.
+stacking_order() {
+  for _so_id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*window id # //p' | tr ',' ' '); do
+    echo "$((_so_id))"
+  done
+}
+
+# frame_extents WINDOW: prints "LEFT RIGHT TOP BOTTOM", the widths of the
+# window manager's frame around the client area.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','
+}
+
+# wait_until SECONDS COMMAND [ARGUMENTS...]: runs the command every 0.1 s
+# until it succeeds; fails when it still fails after the time.
+wait_until() {
+  _wu_deadline=$(( $(date +%s) + $1 ))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -ge "$_wu_deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+# holds_for SECONDS COMMAND [ARGUMENTS...]: checks that the command keeps
+# succeeding for the time (for a state that must not change later on).
+holds_for() {
+  _hf_deadline=$(( $(date +%s) + $1 ))
+  shift
+  while [ "$(date +%s)" -lt "$_hf_deadline" ]; do
+    "$@" || return 1
+    sleep 0.1
+  done
+}

@@ -31,51 +31,9 @@ if [ -z "$source_dir" ] || { [ -z "$build_dir" ] && [ -z "$launcher" ]; }; then
   exit 2
 fi
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIPPED: Xvfb is not installed (Debian package xvfb); the end-to-end test needs an X server."
-  exit 77
-fi
-for tool in xdotool openbox xprop xwininfo import compare timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (packages: xdotool openbox x11-utils imagemagick)" >&2
-    exit 1
-  fi
-done
-
-. "$(dirname -- "$0")/desktop_session.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-e2e.XXXXXX")
-program_pid=""
-failed=0
-
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  session_stop
-  if [ "$failed" -eq 0 ]; then
-    rm -rf -- "$work"
-  else
-    echo "Screenshots and logs kept in $work" >&2
-  fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  failed=1
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$work/failure.png" 2>/dev/null
-  fi
-  if [ -s "$work/program.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-step() { echo "== $(date +%T) $*"; }
+test_name=e2e
+. "$(dirname -- "$0")/desktop_test_run.sh"
+need_desktop import compare timeout
 
 # Visible windows that belong to the program.
 program_windows() {
