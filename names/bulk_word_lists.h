@@ -16,7 +16,7 @@ namespace bulk {
 // The wrap width of the main window's list panes, in pixels: the pane's
 // viewport (161 pixels less its frame and its vertical scroll bar) less the
 // 4-pixel margin on each side. The window's own panes are checked against it.
-inline constexpr qreal kListPaneWrapWidth = 135;
+inline constexpr qreal kListPaneWrapWidth = 137;
 // The fonts of list pane 1 and list pane 2.
 QFont listPaneFont(int list);
 
