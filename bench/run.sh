@@ -13,6 +13,8 @@
 #   commands         mode change with the default lists, tutorial pick/export
 #   loading          lists of 10,000 to 1,000,000 entries beside reading the
 #                    file alone and beside QPlainTextEdit::setPlainText
+#   names in bulk    100,000 names drawn and written in each format beside the
+#                    draws alone; vexotool --names 100000 beside --names 0
 # With --ci only the instruction-count check of the flat costs runs (callgrind,
 # about a minute); it fails when one of them is no longer flat.
 set -eu
@@ -29,7 +31,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --target bench_ops bench_lists bench_startup
+cmake --build "$build" --target bench_ops bench_lists bench_startup bench_names
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 case "$type" in
   Release|RelWithDebInfo) ;;
@@ -64,3 +66,6 @@ echo "== commands"
 echo
 echo "== loading a list"
 "$bin/bench_lists"
+echo
+echo "== names in bulk"
+"$bin/bench_names"

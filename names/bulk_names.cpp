@@ -1,0 +1,45 @@
+#include "names/bulk_names.h"
+
+namespace bulk {
+
+QString nameText(const QString &first, const QString &second) {
+    const QString a = first.trimmed();
+    const QString b = second.trimmed();
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return a + QLatin1Char(' ') + b;
+}
+
+NameDrawer::NameDrawer(const DrawableList &first, const DrawableList &second, std::uint32_t seed)
+    : first_(first), second_(second), random_([] { return std::uint32_t(0); }) {
+    random_.setSeed(seed);
+}
+
+const QString &NameDrawer::drawFrom(const DrawableList &list) {
+    // The bound is the count plus one, as the window's count field gives it;
+    // every k of 1 to entries.size() is as likely as in the window.
+    const std::uint32_t bound = std::uint32_t(list.count) + 1u;
+    for (;;) {
+        const std::uint32_t k = random_.draw(bound);
+        if (k >= 1 && k <= list.entries.size())
+            return list.entries[k - 1];
+    }
+}
+
+QString NameDrawer::next() {
+    const QString &first = drawFrom(first_);
+    return nameText(first, drawFrom(second_));
+}
+
+QSet<QString> possibleNames(const DrawableList &first, const DrawableList &second) {
+    QSet<QString> names;
+    names.reserve(qsizetype(first.entries.size() * second.entries.size()));
+    for (const QString &a : first.entries)
+        for (const QString &b : second.entries)
+            names.insert(nameText(a, b));
+    return names;
+}
+
+}  // namespace bulk

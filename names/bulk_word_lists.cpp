@@ -1,0 +1,73 @@
+#include "names/bulk_word_lists.h"
+
+#include "app/failure.h"
+#include "app/fonts.h"
+#include "generator/list_text.h"
+#include "generator/name_generator.h"
+#include "generator/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace bulk {
+
+QFont listPaneFont(int list) { return list == 1 ? fonts::arial(11) : fonts::msSansSerif(); }
+
+modes::FilePair listFiles(modes::Mode mode, std::optional<modes::Gender> gender) {
+    if (mode == modes::Mode::Hero && gender)
+        return modes::genderFiles(*gender);
+    const modes::ModeInfo &m = modes::info(mode);
+    return {m.list1File, m.list2File};
+}
+
+UnreadableList::UnreadableList(QString path, QString reason)
+    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+namespace {
+
+// Why a file the reader refused cannot be read, asked of the system again.
+QString whyUnreadable(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a directory");
+    // Opening a FIFO to ask would wait for a writer.
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("it is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QStringLiteral("it cannot be opened for reading");
+}
+
+}  // namespace
+
+DrawableList readDrawableList(const QString &directory, const char *fileName, int list) {
+    DrawableList result;
+    const QString name = QString::fromLatin1(fileName);
+    result.path = directory.isEmpty() || directory == QLatin1String(".") ? name : QDir(directory).filePath(name);
+    DecodedText file;
+    try {
+        file = textfile::readTextFile(result.path);
+    } catch (const Failure &failure) {
+        if (failure.message() == Failure::paneCapacity().message())
+            throw UnreadableList(result.path, QStringLiteral("it is larger than a list pane holds (%1 characters)")
+                                                  .arg(textfile::kPaneCapacity));
+        throw UnreadableList(result.path, whyUnreadable(result.path));
+    }
+    ListText text;
+    text.setFont(listPaneFont(list));
+    text.setWrapWidth(kListPaneWrapWidth);
+    text.setPlainText(file.text);
+    result.count = text.count();
+    const int slotLimit = int(list == 1 ? namegen::kSlotsList1 : namegen::kSlotsList2);
+    const int drawable = std::min(result.count, slotLimit);
+    result.entries.reserve(size_t(drawable));
+    for (int i = 0; i < drawable; ++i)
+        result.entries.push_back(text.line(i));
+    return result;
+}
+
+}  // namespace bulk

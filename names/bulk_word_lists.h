@@ -1,0 +1,48 @@
+#pragma once
+// The two word lists a mode draws from, read as the main window reads them and
+// counted as its list panes count them: a displayed line is an entry, so an
+// entry too wide for the pane counts as several, and only the entries within
+// the draw slots (150 for list 1, 160 for list 2) can come up.
+#include "generator/generator_modes.h"
+
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace bulk {
+
+// The wrap width of the main window's list panes, in pixels: the pane's
+// viewport (161 pixels less its frame and its vertical scroll bar) less the
+// 4-pixel margin on each side. The window's own panes are checked against it.
+inline constexpr qreal kListPaneWrapWidth = 137;
+// The fonts of list pane 1 and list pane 2.
+QFont listPaneFont(int list);
+
+// The two files of a mode, or of the hero mode's variant.
+modes::FilePair listFiles(modes::Mode mode, std::optional<modes::Gender> gender);
+
+struct DrawableList {
+    QString path;                 // as given to the reader and shown in messages
+    int count = 0;                // what the window's count field shows for it
+    std::vector<QString> entries; // entries 0 to min(count, slots) - 1
+};
+
+// A list that cannot be read: which file and why, in words.
+class UnreadableList : public std::runtime_error {
+public:
+    UnreadableList(QString path, QString reason);
+    const QString &path() const { return path_; }
+    const QString &reason() const { return reason_; }
+
+private:
+    QString path_, reason_;
+};
+
+// Reads one list file in a directory ("" or "." for the current directory,
+// where a bare file name is used, as the window does). Needs a QGuiApplication
+// for the font measures. Throws UnreadableList.
+DrawableList readDrawableList(const QString &directory, const char *fileName, int list);
+
+}  // namespace bulk

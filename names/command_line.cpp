@@ -1,0 +1,150 @@
+#include "names/command_line.h"
+
+#include "names/bulk_names.h"
+#include "names/bulk_word_lists.h"
+#include "names/command_line_options.h"
+#include "names/name_format.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace commandline {
+
+namespace {
+
+// The output failed: the reader went away (quiet) or another error.
+struct OutputClosed {
+    bool readerGone;
+    int error;
+};
+
+// Standard output, written in large pieces.
+class Output {
+public:
+    void write(const QByteArray &bytes) {
+        buffer_ += bytes;
+        if (buffer_.size() >= kChunk)
+            flush();
+    }
+    void flush() {
+        qsizetype done = 0;
+        while (done < buffer_.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, buffer_.constData() + done, size_t(buffer_.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw OutputClosed{errno == EPIPE, errno};
+            done += n;
+        }
+        buffer_.clear();
+    }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    QByteArray buffer_;
+};
+
+int fail(int status, const QString &message) {
+    const QByteArray line = QByteArrayLiteral("vexotool: ") + message.toUtf8() + '\n';
+    (void)!::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    return status;
+}
+
+// --unique could not find another name.
+struct NoMoreNames {
+    qsizetype found;
+};
+
+// Writes what produce() puts out; gives the exit status.
+template <class Produce>
+int writeOut(Produce &&produce) {
+    Output out;
+    try {
+        produce(out);
+        out.flush();
+    } catch (const OutputClosed &closed) {
+        if (closed.readerGone)
+            return kSuccess;
+        return fail(kFailure,
+                    QStringLiteral("cannot write the names: %1").arg(QString::fromLocal8Bit(std::strerror(closed.error))));
+    } catch (const NoMoreNames &none) {
+        try {
+            out.flush();  // the names found so far
+        } catch (const OutputClosed &) {
+        }
+        return fail(kFailure, QStringLiteral("--unique found only %1 different names").arg(none.found));
+    }
+    return kSuccess;
+}
+
+int printNames(const BulkRequest &request) {
+    const modes::FilePair files = bulk::listFiles(request.mode, request.gender);
+    bulk::DrawableList first, second;
+    try {
+        first = bulk::readDrawableList(request.listDirectory, files.list1File, 1);
+        second = bulk::readDrawableList(request.listDirectory, files.list2File, 2);
+    } catch (const bulk::UnreadableList &e) {
+        return fail(kFailure, QStringLiteral("cannot read the word list %1: %2").arg(e.path(), e.reason()));
+    }
+    if (request.count > 0) {
+        for (const bulk::DrawableList *list : {&first, &second})
+            if (list->entries.empty())
+                return fail(kFailure, QStringLiteral("the word list %1 holds no entry to draw").arg(list->path));
+    }
+    if (request.unique && request.count > 0) {
+        const qsizetype possible = bulk::possibleNames(first, second).size();
+        if (request.count > quint64(possible))
+            return fail(kFailure, QStringLiteral("--unique asks for %1 names, but %2 and %3 give only %4 different names")
+                                      .arg(request.count)
+                                      .arg(first.path, second.path)
+                                      .arg(possible));
+    }
+
+    const std::uint32_t seed = request.seed ? *request.seed : RandomSource::systemMillisecondsOfDay();
+    bulk::NameDrawer drawer(first, second, seed);
+    nameformat::NameWriter writer(request.format);
+    return writeOut([&](Output &out) {
+        out.write(writer.begin());
+        QSet<QString> printed;
+        quint64 drawsSinceNew = 0;
+        for (quint64 made = 0; made < request.count;) {
+            const QString name = drawer.next();
+            if (request.unique) {
+                const qsizetype before = printed.size();
+                printed.insert(name);
+                if (printed.size() == before) {
+                    // Every possible name comes up long before this; the
+                    // bound only keeps a stepping that missed one from
+                    // running on for ever.
+                    if (++drawsSinceNew > 1000 * quint64(printed.size()) + 1000000)
+                        throw NoMoreNames{printed.size()};
+                    continue;
+                }
+                drawsSinceNew = 0;
+            }
+            out.write(writer.name(name));
+            ++made;
+        }
+        out.write(writer.end());
+    });
+}
+
+}  // namespace
+
+int run(const QStringList &arguments) {
+    const ParsedArguments parsed = parseArguments(arguments);
+    switch (parsed.action) {
+    case ParsedArguments::Action::Help:
+    case ParsedArguments::Action::Version: {
+        const QString text = parsed.action == ParsedArguments::Action::Help ? helpText() : versionText();
+        return writeOut([&](Output &out) { out.write(text.toUtf8()); });
+    }
+    case ParsedArguments::Action::UsageError:
+        return fail(kUsageError, parsed.error + QStringLiteral("; vexotool --help lists the options"));
+    case ParsedArguments::Action::Names: break;
+    }
+    return printNames(parsed.request);
+}
+
+}  // namespace commandline

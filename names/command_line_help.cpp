@@ -1,0 +1,82 @@
+// The text of vexotool --help.
+#include "names/command_line_options.h"
+
+namespace commandline {
+
+namespace {
+
+const char *const kIntro = R"(Usage: vexotool
+       vexotool --names N [--mode MODE] [--gender GENDER] [--lists DIR]
+                [--seed S] [--unique] [--format FORMAT]
+
+With no option, Vexo Tool opens its window. With --names it prints N random
+names instead, one a line, and opens no window: it needs no display.
+
+Options:
+  --names N         print N names (a whole number, 0 or more)
+  --mode MODE       the kind of name: title (the default), hero, item,
+                    equipment or skill
+  --gender GENDER   male (the default) or female; with --mode hero only
+  --lists DIR       read the word lists from DIR instead of the current
+                    directory
+  --seed S          start the random source at S, a whole number from 0 to
+                    4294967295; the same seed, lists and options give the same
+                    names. Without it the source starts at the time of day in
+                    milliseconds (UTC)
+  --unique          never print the same name twice; fails when the lists
+                    cannot give N different names
+  --format FORMAT   text (the default): one name a line;
+                    csv: a header line "name", then one name a line, quoted
+                    where needed, lines ended by CR LF;
+                    json: an array of strings
+  -h, --help        print this help and end
+  --version         print the version and end
+
+Each mode reads the same two word lists as the window's mode:
+)";
+
+const char *const kRules = R"(
+A name is drawn as the window's generate button draws one: the count of a
+list is the count the window shows for it (one entry a line of the list pane,
+an entry too wide for the pane counting as several), and a draw picks one of
+0 to that count. Draw k gives entry k when k lies within the list's draw
+slots: the first 150 entries of list 1, the first 160 of list 2. The window
+leaves its result pane as it was after a draw of 0 or past the slots; here
+such a draw is made again, so every name holds a new entry of each list. The
+random source is seeded once and steps on from draw to draw.
+
+The name is the two entries, each without blanks at its ends, with one blank
+between them; an empty entry (a blank line of a list) is left out. For
+--unique, the names possible are the different texts the entries within the
+slots can make together. Names are written in UTF-8.
+
+Exit status: 0 when the names are printed, also when the reader of a pipe
+stops reading early; 1 when a list cannot be read or holds no entry, when the
+lists cannot give N different names for --unique, or when the names cannot be
+written; 2 for a wrong option or value.
+
+Examples:
+  vexotool --names 10
+  vexotool --names 30 --mode hero --gender female --unique
+  vexotool --names 500 --mode skill --format csv > skills.csv
+  vexotool --names 5 --lists ~/my-lists --seed 1234 --format json
+)";
+
+}  // namespace
+
+QString helpText() {
+    QString text = QString::fromUtf8(kIntro);
+    const auto row = [&](const QString &what, const char *list1, const char *list2) {
+        text += QStringLiteral("  %1%2 %3\n").arg(what.leftJustified(18), QLatin1String(list1), QLatin1String(list2));
+    };
+    for (const modes::ModeInfo &mode : modes::kModes) {
+        row(QLatin1String(modeOptionName(mode.mode)), mode.list1File, mode.list2File);
+        if (mode.mode == modes::Mode::Hero) {
+            const modes::FilePair female = modes::genderFiles(modes::Gender::Female);
+            row(QStringLiteral("hero, female"), female.list1File, female.list2File);
+        }
+    }
+    return text + QString::fromUtf8(kRules);
+}
+
+}  // namespace commandline

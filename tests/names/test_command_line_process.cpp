@@ -1,0 +1,258 @@
+// The real program run from a terminal with --names: no display, its output,
+// its exit status and its one line on standard error, with lists of its own
+// in a scratch folder.
+#include "csv_records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// No display of any kind and no platform asked for: the command line must
+// not need one.
+QProcessEnvironment headless() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QLatin1String(name));
+    return env;
+}
+
+Run run(const QStringList &arguments, const QProcessEnvironment &env = headless(),
+        const QString &outputFile = QString()) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        p.setStandardOutputFile(outputFile);
+    p.start(QStringLiteral(VEXO_PROGRAM), arguments);
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QStringList lines(const QByteArray &out) {
+    QStringList l = QString::fromUtf8(out).split(QLatin1Char('\n'));
+    if (!l.isEmpty() && l.back().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+bool oneErrorLine(const Run &r) {
+    return r.err.startsWith("vexotool: ") && r.err.endsWith('\n') && r.err.count('\n') == 1;
+}
+
+}  // namespace
+
+class TestCommandLineProcess : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    QString lists() const { return dir_.path(); }
+    void writeList(const QString &name, const QByteArray &bytes) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    }
+    QStringList names(const QStringList &extra) { return lines(run(QStringList{"--lists", lists()} + extra).out); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // Game titles: names that need quoting, in UTF-8 and in Windows-1252.
+        writeList(QStringLiteral("wordlist1.txt"), "Lord \"Grim\"\r\nAsh,\r\nZo\xc3\xab\r\n");
+        writeList(QStringLiteral("wordlist2.txt"), "\xc6ther\nVale\nCrown\nKeep\n");
+        // Heroes: two entries of list 1 make the same name with two of list 2.
+        writeList(QStringLiteral("charlist1.txt"), "a b\na\n");
+        writeList(QStringLiteral("charlist2.txt"), "c\nb c\n");
+        writeList(QStringLiteral("itemlist1.txt"), "");  // holds no entry
+        writeList(QStringLiteral("itemlist2.txt"), "Blade\n");
+        QVERIFY(QDir(lists()).mkdir(QStringLiteral("equilist1.txt")));
+        writeList(QStringLiteral("equilist2.txt"), "Blade\n");
+        QVERIFY(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("skillist1.txt"))).constData(), 0600) == 0);
+        writeList(QStringLiteral("skillist2.txt"), "Bolt\n");
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("unknown option") << QStringList{"--names", "3", "--colour", "red"} << QByteArray("'--colour'");
+        QTest::newRow("N not a number") << QStringList{"--names", "many"} << QByteArray("'many'");
+        QTest::newRow("N negative") << QStringList{"--names", "-1"} << QByteArray("'-1'");
+        QTest::newRow("bad mode") << QStringList{"--names", "1", "--mode", "dragon"} << QByteArray("'dragon'");
+        QTest::newRow("bad gender") << QStringList{"--names", "1", "--mode", "hero", "--gender", "x"} << QByteArray("'x'");
+        QTest::newRow("gender without hero") << QStringList{"--names", "1", "--gender", "male"}
+                                             << QByteArray("--mode hero only");
+        QTest::newRow("bad format") << QStringList{"--names", "1", "--format", "yaml"} << QByteArray("'yaml'");
+        QTest::newRow("bad seed") << QStringList{"--names", "1", "--seed", "x1"} << QByteArray("'x1'");
+        QTest::newRow("no --names") << QStringList{"--unique"} << QByteArray("--names N is missing");
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, says);
+        const Run r = run(QStringList{"--lists", lists()} + arguments);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(oneErrorLine(r), r.err.constData());
+        QVERIFY2(r.err.contains(says), r.err.constData());
+        QVERIFY(r.err.contains("vexotool --help"));
+        QCOMPARE(r.out, QByteArray());
+    }
+
+    void helpAndVersion() {
+        const Run help = run({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("Usage: vexotool"));
+        for (const char *option : {"--names N", "--mode", "--gender", "--lists", "--seed", "--unique", "--format"})
+            QVERIFY2(help.out.contains(option), option);
+        QCOMPARE(help.err, QByteArray());
+        const Run version = run({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QVERIFY(version.out.startsWith("vexotool (Vexo Tool) ") && version.out.endsWith("\n"));
+    }
+
+    void sameSeedSameNames() {
+        const QStringList args = {"--names", "40", "--seed", "7"};
+        const Run first = run(QStringList{"--lists", lists()} + args);
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.err, QByteArray());  // nothing from Qt either
+        QCOMPARE(lines(first.out).size(), 40);
+        QCOMPARE(names(args), lines(first.out));
+        QVERIFY(names({"--names", "40", "--seed", "8"}) != lines(first.out));
+        QCOMPARE(names({"--names", "40"}).size(), 40);  // seeded from the clock
+        QCOMPARE(run({"--names", "0", "--lists", lists()}).out, QByteArray());
+    }
+
+    // Every line is a full name of the two lists, whatever the format.
+    void formatsCarryTheNames() {
+        QSet<QString> possible;
+        for (const char *a : {"Lord \"Grim\"", "Ash,", "Zo\xc3\xab"})
+            for (const char *b : {"\xc3\x86ther", "Vale", "Crown", "Keep"})
+                possible.insert(QString::fromUtf8(a) + QLatin1Char(' ') + QString::fromUtf8(b));
+        const QStringList text = names({"--names", "60", "--seed", "11"});
+        QCOMPARE(text.size(), 60);
+        for (const QString &name : text)
+            QVERIFY2(possible.contains(name), qPrintable(name));
+
+        QJsonParseError error;
+        const QJsonDocument json =
+            QJsonDocument::fromJson(run({"--lists", lists(), "--names", "60", "--seed", "11", "--format", "json"}).out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.array().toVariantList(), QVariant(text).toList());
+
+        const QStringList csv = csvRecords(run({"--lists", lists(), "--names", "60", "--seed", "11", "--format", "csv"}).out);
+        QCOMPARE(csv, QStringList{QStringLiteral("name")} + text);
+    }
+
+    void uniqueNames_data() {
+        QTest::addColumn<QStringList>("mode");
+        QTest::addColumn<int>("possible");
+        QTest::newRow("3 x 4 entries") << QStringList{} << 12;
+        // "a b" + "c" and "a" + "b c" are one name: 3 names from 4 pairs.
+        QTest::newRow("two pairs, one text") << QStringList{"--mode", "hero"} << 3;
+    }
+    void uniqueNames() {
+        QFETCH(QStringList, mode);
+        QFETCH(int, possible);
+        for (const char *seed : {"1", "2", "3"}) {
+            const QStringList all = names(mode + QStringList{"--names", QString::number(possible), "--unique", "--seed", seed});
+            QCOMPARE(all.size(), possible);
+            QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), possible);
+        }
+        const Run tooMany = run(QStringList{"--lists", lists(), "--names", QString::number(possible + 1), "--unique"} + mode);
+        QCOMPARE(tooMany.status, 1);
+        QVERIFY2(oneErrorLine(tooMany), tooMany.err.constData());
+        QVERIFY2(tooMany.err.contains(QByteArray("only ") + QByteArray::number(possible)), tooMany.err.constData());
+        QCOMPARE(tooMany.out, QByteArray());
+    }
+
+    void unreadableLists_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("missing") << QStringList{"--mode", "hero", "--gender", "female"} << "charlist3.txt"
+                                 << QByteArray("No such file or directory");
+        QTest::newRow("a directory") << QStringList{"--mode", "equipment"} << "equilist1.txt"
+                                     << QByteArray("it is a directory");
+        QTest::newRow("a FIFO, which must not block") << QStringList{"--mode", "skill"} << "skillist1.txt"
+                                                     << QByteArray("not a regular file");
+        QTest::newRow("no entry") << QStringList{"--mode", "item"} << "itemlist1.txt" << QByteArray("holds no entry");
+        QTest::newRow("missing folder") << QStringList{"--lists", "no-such-folder"} << "no-such-folder/wordlist1.txt"
+                                        << QByteArray("No such file or directory");
+    }
+    void unreadableLists() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, why);
+        QStringList args = {"--names", "5"};
+        if (!arguments.contains(QStringLiteral("--lists")))
+            args << "--lists" << lists();
+        const Run r = run(args + arguments);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(oneErrorLine(r), r.err.constData());
+        QVERIFY2(r.err.contains(file.toUtf8()) && r.err.contains(why), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+
+    // The reader of the pipe goes away: the program ends at once, quietly.
+    void closedPipeEndsQuietly() {
+        // head reads a little and ends; the shell notes the program's status
+        // and standard error in files.
+        const QString status = dir_.filePath(QStringLiteral("status")), err = dir_.filePath(QStringLiteral("err"));
+        QProcess p;
+        p.setProcessEnvironment(headless());
+        p.start(QStringLiteral("/bin/sh"),
+                {"-c", "{ \"$0\" --lists \"$1\" --names 1000000000 2>\"$2\"; echo $? >\"$3\"; } | head -c 100 >/dev/null",
+                 QStringLiteral(VEXO_PROGRAM), lists(), err, status});
+        QVERIFY(p.waitForFinished(60000));
+        QFile statusFile(status), errFile(err);
+        QVERIFY(statusFile.open(QIODevice::ReadOnly) && errFile.open(QIODevice::ReadOnly));
+        QCOMPARE(statusFile.readAll(), QByteArray("0\n"));
+        QCOMPARE(errFile.readAll(), QByteArray());
+    }
+
+    void fullDiskFails() {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        const Run r = run({"--lists", lists(), "--names", "100000"}, headless(), QStringLiteral("/dev/full"));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(oneErrorLine(r) && r.err.contains("cannot write the names"), r.err.constData());
+    }
+
+    // An argument that is neither the command line's nor Qt's does not open
+    // the window; Qt's own arguments still reach Qt.
+    void windowProgramRefusesUnknownArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("unknown");
+        QTest::newRow("mistyped option") << QStringList{"--nmes", "5"} << QByteArray("'--nmes'");
+        QTest::newRow("after Qt's -platform") << QStringList{"-platform", "offscreen", "--bogus"} << QByteArray("'--bogus'");
+        QTest::newRow("a bare word") << QStringList{"names"} << QByteArray("'names'");
+    }
+    void windowProgramRefusesUnknownArguments() {
+        QFETCH(QStringList, arguments);
+        QProcessEnvironment env = headless();
+        if (!arguments.contains(QStringLiteral("-platform")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        const Run r = run(arguments, env);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(oneErrorLine(r), r.err.constData());
+        QFETCH(QByteArray, unknown);
+        QVERIFY2(r.err.contains(unknown), r.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLineProcess)
+#include "test_command_line_process.moc"
