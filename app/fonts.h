@@ -26,6 +26,9 @@ inline QFont arial(int pixelHeight, bool bold = false) {
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
+    // Set, not left to inherit: a control in a window whose font is the
+    // narrowed face below would otherwise take on its width.
+    f.setStretch(QFont::Unstretched);
     return f;
 }
 
