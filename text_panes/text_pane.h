@@ -36,6 +36,10 @@ public:
     void ensureLaidOut();
 
 protected:
+    // A read-only pane offers "Copier" (the selection) and "Tout
+    // sélectionner"; an editable one Qt's own menu. The pane's own actions
+    // (QWidget::addAction) follow, after a separator.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
