@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -63,6 +64,16 @@ void TextPane::contextMenuEvent(QContextMenuEvent *event) {
     }
     menu->setObjectName(QStringLiteral("textPaneMenu"));
     menu->exec(event->globalPos());
+}
+
+void TextPane::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextPane::updateWrapWidth() {
