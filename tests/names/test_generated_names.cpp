@@ -6,6 +6,7 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/tform1.h"
+#include "names/file_bytes.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "program/window_registry.h"
@@ -31,19 +32,6 @@
 namespace {
 
 QStringList messages;
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
-
-QByteArray readAll(const QString &name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeRaw(const QString &name, const QByteArray &bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Opens the widget's context menu as a right click does, lists its captions
 // and chooses the item with the given caption (none: closes it). The menu may

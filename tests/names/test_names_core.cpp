@@ -3,6 +3,7 @@
 #include "app/failure.h"
 #include "generator/child_process.h"
 #include "names/favourites.h"
+#include "names/file_bytes.h"
 #include "names/name_list_file.h"
 #include "names/name_record.h"
 #include "names/shown_name.h"
@@ -16,19 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString &name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeRaw(const QString &name, const QByteArray &bytes) {
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 // The failure message of the call, or "" when it did not fail.
 template <class F>
