@@ -159,6 +159,15 @@ bool nameUnnamed(int fd, const QByteArray &dir, const QByteArray &prefix, QByteA
 }  // namespace
 
 DecodedText readTextFile(const QString &name, qsizetype capacity) {
+    DecodedText text = textcodec::decodeFileBytes(readFileBytes(name, capacity));
+    // Each line break of the pane takes two characters (CR LF); a text of at
+    // most half the capacity fits whatever it holds, uncounted.
+    if (text.text.size() > capacity / 2 && text.text.size() + text.text.count(QLatin1Char('\n')) > capacity)
+        throw Failure::paneCapacity();
+    return text;
+}
+
+QByteArray readFileBytes(const QString &name, qsizetype capacity) {
     if (name.isEmpty())
         throw Failure::cannotOpen(name);
     const QByteArray path = QFile::encodeName(name);
@@ -200,12 +209,7 @@ DecodedText readTextFile(const QString &name, qsizetype capacity) {
             throw Failure::paneCapacity();
     }
     bytes.truncate(got);
-    DecodedText text = textcodec::decodeFileBytes(bytes);
-    // Each line break of the pane takes two characters (CR LF); a text of at
-    // most half the capacity fits whatever it holds, uncounted.
-    if (text.text.size() > capacity / 2 && text.text.size() + text.text.count(QLatin1Char('\n')) > capacity)
-        throw Failure::paneCapacity();
-    return text;
+    return bytes;
 }
 
 void writeFileSafely(const QString &name, QByteArrayView bytes) {

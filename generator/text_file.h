@@ -20,6 +20,12 @@ inline constexpr qsizetype kPaneCapacity = 32 * 1024 * 1024;
 // Throws Failure::cannotOpen(name) or Failure::paneCapacity().
 DecodedText readTextFile(const QString &name, qsizetype capacity = kPaneCapacity);
 
+// The named file's bytes, undecoded, read with the same rules and failures as
+// readTextFile (a file of more than four bytes a character of capacity fails
+// with the capacity failure). For files whose own format must be checked
+// before their text is trusted.
+QByteArray readFileBytes(const QString &name, qsizetype capacity = kPaneCapacity);
+
 // Writes bytes to the named file without ever destroying the old one: the bytes
 // go to a new file in the same directory, which then takes the old file's place
 // in one step. On any failure the old file is unchanged and no stray file stays.

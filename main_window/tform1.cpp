@@ -11,6 +11,8 @@
 #include "generator/name_generator.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
+#include "names/generated_names_window.h"
+#include "names/shown_name.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
@@ -98,6 +100,7 @@ TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSiz
     client->setPalette(palette);
     buildGraphics();
     buildControls();
+    addNameKeeping();
     addActions(menuCommands());
     connect(client, &GraphicPanel::backgroundClicked, this, failures::guarded([this] { FormClick(); }));
 
@@ -283,8 +286,16 @@ void TForm1::FormActivate() {
 void TForm1::BtGenerateClick() {
     const QString count1 = Edit1->text();
     const QString count2 = Edit2->text();
-    namegen::generate(random_, {count1, Memo3->lines(), Memo1->lines(), namegen::kSlotsList1},
-                      {count2, Memo4->lines(), Memo2->lines(), namegen::kSlotsList2});
+    const QString before1 = Memo1->lines().plainText();
+    const QString before2 = Memo2->lines().plainText();
+    try {
+        namegen::generate(random_, {count1, Memo3->lines(), Memo1->lines(), namegen::kSlotsList1},
+                          {count2, Memo4->lines(), Memo2->lines(), namegen::kSlotsList2});
+    } catch (...) {
+        recordNameIfChanged(before1, before2);  // list 1's new entry stays shown, so it counts
+        throw;
+    }
+    recordNameIfChanged(before1, before2);
 }
 
 void TForm1::SelectMode(modes::Mode mode) {
@@ -316,3 +327,26 @@ void TForm1::Credits1Click() { windows::Show(Form8); }
 void TForm1::Whatsnew1Click() { windows::Show(Form13); }
 void TForm1::Support1Click() { windows::Show(Form10); }
 void TForm1::KnownBugs1Click() { windows::Show(Form9); }
+
+// Keeping names ------------------------------------------------------------
+
+void TForm1::addNameKeeping() {
+    SelectTool1->addSeparator();
+    GeneratedNames1 = addCommand(SelectTool1, u8("Noms générés"), {}, [this] { GeneratedNames1Click(); });
+    GeneratedNames1->setObjectName(QStringLiteral("GeneratedNames1"));
+    CopyName1 = new QAction(QStringLiteral("Copier le nom"), this);
+    CopyName1->setObjectName(QStringLiteral("CopyName1"));
+    connect(CopyName1, &QAction::triggered, this, failures::guarded([this] { CopyName1Click(); }));
+    Memo1->addAction(CopyName1);
+    Memo2->addAction(CopyName1);
+}
+
+QString TForm1::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
+
+void TForm1::recordNameIfChanged(const QString &before1, const QString &before2) {
+    if (Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2)
+        FormGeneratedNames->record().record(shownName());
+}
+
+void TForm1::GeneratedNames1Click() { windows::Show(FormGeneratedNames); }
+void TForm1::CopyName1Click() { names::copyToClipboard(shownName()); }

@@ -40,6 +40,9 @@ public:
             *EquipmentNameCreator1 = nullptr, *SkillNameCreator1 = nullptr, *Version2 = nullptr, *Credits1 = nullptr,
             *Whatsnew1 = nullptr, *KnownBugs1 = nullptr, *Support1 = nullptr, *Tutorials1 = nullptr;
     QTimer *Timer1 = nullptr;
+    // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
+    // in the result panes' context menu.
+    QAction *GeneratedNames1 = nullptr, *CopyName1 = nullptr;
 
     // The menu's commands; every window of the program carries them so their
     // shortcuts work wherever the focus is.
@@ -68,11 +71,18 @@ public:
     void Whatsnew1Click();
     void Support1Click();
     void KnownBugs1Click();
+    void GeneratedNames1Click();
+    void CopyName1Click();
+
+    // The name the result panes show, as one line (empty when both are empty).
+    QString shownName();
 
 private:
     void buildGraphics();
     void buildControls();
     void buildMenu();
+    void addNameKeeping();
+    void recordNameIfChanged(const QString &before1, const QString &before2);
     void RefreshCounts();
     // A count and its decimal text, kept from one refresh to the next so that
     // an unchanged count costs no new text.

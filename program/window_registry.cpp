@@ -6,6 +6,9 @@
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "names/favourites.h"
+#include "names/generated_names_window.h"
+#include "names/save_names_dialog.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
@@ -28,6 +31,9 @@ void createAllWindows() {
     Form14 = new TForm14(Form1);
     Form12 = new TForm12(Form1);
     Form13 = new TForm13(Form1);
+    // Windows beyond the designed twelve, made the same way.
+    FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath());
+    FormSaveNames = new SaveNamesDialog(Form1);
 
     Form2->setAction([](const QString &name) { Form1->Memo3->Load(name); });
     Form4->setAction([](const QString &name) { Form1->Memo4->Load(name); });
@@ -40,7 +46,8 @@ void createAllWindows() {
         shortcuts.push_back(action->shortcut());
     ShortcutRouter::install(shortcuts);
 
-    TForm *all[] = {Form1, Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
+    TForm *all[] = {Form1,  Form2,  Form4,  Form3,  Form6,  Form7,  Form8,  Form9,
+                    Form10, Form14, Form12, Form13, FormGeneratedNames, FormSaveNames};
     for (TForm *form : all) {
         ActivationTracker::instance().track(form);
         if (form != Form1)
@@ -49,7 +56,7 @@ void createAllWindows() {
 }
 
 void destroyAllWindows() {
-    delete Form1;  // owns the other eleven
+    delete Form1;  // owns all the others
     Form1 = nullptr;
     Form2 = nullptr;
     Form4 = nullptr;
@@ -62,6 +69,8 @@ void destroyAllWindows() {
     Form14 = nullptr;
     Form12 = nullptr;
     Form13 = nullptr;
+    FormGeneratedNames = nullptr;
+    FormSaveNames = nullptr;
 }
 
 }  // namespace registry

@@ -7,7 +7,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
-  xvfb xdotool openbox x11-utils imagemagick appstream desktop-file-utils valgrind \
+  xvfb xdotool openbox x11-utils imagemagick xclip appstream desktop-file-utils valgrind \
   dbus at-spi2-core python3-pyatspi
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$top/build"

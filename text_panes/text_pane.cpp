@@ -2,9 +2,13 @@
 
 #include "generator/text_file.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <memory>
 
 TextPane::TextPane(QWidget *parent) : QPlainTextEdit(parent), model_(document(), this) {
     setTabChangesFocus(true);
@@ -38,6 +42,38 @@ void TextPane::ensureLaidOut() {
     QResizeEvent event(size(), size());
     QCoreApplication::sendEvent(this, &event);
     updateWrapWidth();
+}
+
+void TextPane::contextMenuEvent(QContextMenuEvent *event) {
+    std::unique_ptr<QMenu> menu;
+    if (isReadOnly()) {
+        menu = std::make_unique<QMenu>(this);
+        QAction *copyAction = menu->addAction(QStringLiteral("Copier"));
+        copyAction->setEnabled(textCursor().hasSelection());
+        connect(copyAction, &QAction::triggered, this, &QPlainTextEdit::copy);
+        menu->addSeparator();
+        QAction *all = menu->addAction(QString::fromUtf8("Tout sélectionner"));
+        all->setEnabled(!document()->isEmpty());
+        connect(all, &QAction::triggered, this, &QPlainTextEdit::selectAll);
+    } else {
+        menu.reset(createStandardContextMenu(event->pos()));
+    }
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    menu->setObjectName(QStringLiteral("textPaneMenu"));
+    menu->exec(event->globalPos());
+}
+
+void TextPane::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextPane::updateWrapWidth() {

@@ -36,6 +36,12 @@ public:
     void ensureLaidOut();
 
 protected:
+    // A read-only pane offers "Copier" (the selection) and "Tout
+    // sélectionner"; an editable one Qt's own menu. The pane's own actions
+    // (QWidget::addAction) follow, after a separator.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // Shift+F10 opens the context menu at the caret, as the Menu key does.
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;

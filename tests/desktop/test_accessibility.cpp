@@ -11,6 +11,8 @@
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "names/generated_names_window.h"
+#include "names/save_names_dialog.h"
 #include "program/window_registry.h"
 #include "tutorials/tform14.h"
 
@@ -78,7 +80,8 @@ void TestAccessibility::addWindows() {
         {"main window", Form1},          {"open list 1", Form2},      {"open list 2", Form4},
         {"save list 1", Form3},          {"save list 2", Form6},      {"version", Form7},
         {"credits", Form8},              {"known bugs", Form9},       {"support", Form10},
-        {"tutorial library", Form14},    {"save tutorial", Form12},   {"what's new", Form13}};
+        {"tutorial library", Form14},    {"save tutorial", Form12},   {"what's new", Form13},
+        {"generated names", FormGeneratedNames}, {"save names", FormSaveNames}};
     for (const auto &[row, window] : windows)
         QTest::addRow("%s", row) << window;
 }

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@
 namespace {
 
 QStringList messages;
+
+QString u8(const char *text) { return QString::fromUtf8(text); }
 
 void writeList(const QString &name, const QStringList &entries) {
     QFile f(name);
@@ -321,6 +325,31 @@ private slots:
         QCOMPARE(messages, QStringList{QString::fromUtf8("'abc' ist kein gültiger Integerwert.")});
         QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("before"));
         Form1->Timer1->start();
+    }
+
+    // The menu bar as designed, item by item, with the one added command at
+    // the end of "Outils" after a separator, without a shortcut.
+    void menuItemsInTheirPlaces() {
+        const std::pair<QMenu *, QStringList> menus[] = {
+            {Form1->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
+                            u8("Sauvegarder liste n°2|Ctrl+D"), u8("Quitter|Ctrl+X")}},
+            {Form1->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
+                                  u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
+                                  u8("Générateur de noms de magie|"), u8("-"), u8("Noms générés|")}},
+            {Form1->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
+            {Form1->Help1, {u8("Support|"), u8("Tutoriels|")}}};
+        QStringList titles;
+        for (const auto &[menu, expected] : menus) {
+            titles << menu->title();
+            QStringList items;
+            for (QAction *action : menu->actions())
+                items << (action->isSeparator() ? u8("-") : action->text() + u8("|") + action->shortcut().toString());
+            QCOMPARE(items, expected);
+        }
+        QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Version"), u8("Aide")}));
+        QCOMPARE(Form1->MainMenu1->actions().size(), 4);
+        QCOMPARE(Form1->GeneratedNames1, Form1->SelectTool1->actions().last());
+        QVERIFY(!Form1->menuCommands().contains(Form1->GeneratedNames1));
     }
 
     // The menu's shortcuts act before the focused control, in every window.

@@ -1,0 +1,63 @@
+#pragma once
+// "Noms générés": the names the generate button made in this run, newest
+// first with how often each came up, and the favourites kept across runs.
+// From here the user copies a name, marks or drops favourites and saves
+// either list to a file through the save-names dialog.
+#include "app/tform.h"
+#include "names/favourites.h"
+#include "names/name_record.h"
+
+class QAbstractItemView;
+class QLabel;
+class QListView;
+class QMenu;
+class QPushButton;
+class QStringListModel;
+class QTreeView;
+
+class GeneratedNamesWindow : public TForm {
+    Q_OBJECT
+public:
+    // favouritesPath: the favourites file (favourites::defaultPath() in the program).
+    GeneratedNamesWindow(QWidget *owner, const QString &favouritesPath);
+
+    NameRecord &record() { return record_; }
+    favourites::Store &favouriteStore() { return favourites_; }
+
+    // Controls; null until the window is built.
+    QTreeView *NameList = nullptr;
+    QListView *FavouriteList = nullptr;
+    QLabel *FavouritesLabel = nullptr;
+    QPushButton *CopyButton = nullptr, *FavouriteButton = nullptr, *SaveListButton = nullptr,
+                *CopyFavouriteButton = nullptr, *RemoveFavouriteButton = nullptr, *SaveFavouritesButton = nullptr,
+                *CloseButton = nullptr;
+
+    // The name selected in each list ("" when none).
+    QString selectedName() const;
+    QString selectedFavourite() const;
+
+    // Reads the favourites at the first activation.
+    void FormActivate() override;
+
+    // Handlers.
+    void CopyButtonClick();
+    void FavouriteButtonClick();
+    void SaveListButtonClick();
+    void CopyFavouriteButtonClick();
+    void RemoveFavouriteButtonClick();
+    void SaveFavouritesButtonClick();
+
+protected:
+    void buildWindow() override;
+
+private:
+    QMenu *listMenu(QAbstractItemView *list, const QList<std::pair<QString, QPushButton *>> &items);
+    void showFavourites();
+
+    NameRecord record_;
+    favourites::Store favourites_;
+    QStringListModel *favouritesModel_ = nullptr;
+    bool favouritesTried_ = false;
+};
+
+extern GeneratedNamesWindow *FormGeneratedNames;
