@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,14 +131,23 @@ void TestAccessibility::paintedLabelsAreRead() {
     QFETCH(QWidget *, window);
     windows::Show(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QList<GraphicPanel *> panels = window->findChildren<GraphicPanel *>();
-    QVERIFY(!panels.isEmpty());
     int labels = 0;
-    for (GraphicPanel *panel : panels) {
+    for (GraphicPanel *panel : window->findChildren<GraphicPanel *>()) {
         accessible_labels::verifyAll(panel);
         if (QTest::currentTestFailed())
             return;
         labels += int(panel->labelNames().size());
+    }
+    // Windows added to the program's own set use label widgets, which read
+    // themselves.
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;  // a picture
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->text(QAccessible::Name), label->text());
+        ++labels;
     }
     QVERIFY(labels > 0);
     if (window != Form1)
