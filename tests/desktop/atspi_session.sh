@@ -38,16 +38,15 @@ atspi_start() {
   atspi_bus_pid=$!
   # Programs ask the session bus for the accessibility bus's address: wait
   # until it answers.
-  tries=0
-  until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$atspi_bus_pid" 2>/dev/null; then
-      session_log "the accessibility bus did not start:"; cat "$1/atspi-bus.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! wait_until 30 atspi_bus_answers; then
+    session_log "the accessibility bus did not start:"; cat "$1/atspi-bus.log" >&2
+    return 1
+  fi
+}
+
+atspi_bus_answers() {
+  kill -0 "$atspi_bus_pid" 2>/dev/null &&
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 atspi_stop() {

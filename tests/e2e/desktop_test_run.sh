@@ -1,10 +1,11 @@
 # The frame of a test script on the private desktop of desktop_session.sh: a
 # scratch folder ($work), a failure that keeps a screenshot and the program's
 # output ($work/program.log), and the cleanup when the script ends. Set
-# test_name before sourcing it; put the program's process id into
-# program_pid. A script that starts more may redefine stop_programs.
+# test_name before sourcing it (and desktop_scripts, this folder, when the
+# script lives elsewhere); put the program's process id into program_pid. A
+# script that starts more may redefine stop_programs.
 
-. "$(dirname -- "$0")/desktop_session.sh"
+. "${desktop_scripts:-$(dirname -- "$0")}/desktop_session.sh"
 
 # need_desktop TOOL...: skips the test (exit code 77) when there is no Xvfb,
 # and fails when one of the tools is missing.

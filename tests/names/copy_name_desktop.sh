@@ -8,38 +8,10 @@
 #   copy_name_desktop.sh PROGRAM
 set -u
 program=$1
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIPPED: Xvfb is not installed (Debian package xvfb)."
-  exit 77
-fi
-for tool in xdotool openbox xprop xwininfo xclip timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (packages: xdotool openbox x11-utils xclip)" >&2
-    exit 1
-  fi
-done
-. "$(dirname -- "$0")/../e2e/desktop_session.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-copy-name.XXXXXX")
-program_pid=""
-failed=0
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  session_stop
-  if [ "$failed" -eq 0 ]; then rm -rf -- "$work"; else echo "Screenshots and logs kept in $work" >&2; fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() {
-  failed=1
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null
-  [ -s "$work/program.log" ] && { echo "--- program output" >&2; cat "$work/program.log" >&2; }
-  exit 1
-}
+test_name=copy-name
+desktop_scripts="$(dirname -- "$0")/../e2e"
+. "$desktop_scripts/desktop_test_run.sh"
+need_desktop xclip timeout
 
 # One entry in each list: a click shows "Crimson Crown" or leaves the panes as
 # they were (a draw of 0).
@@ -63,31 +35,17 @@ memo1_y=$((panel_y + 192 + 12))
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
-# wait_clipboard TEXT: polls the clipboard for a few seconds.
-wait_clipboard() {
-  tries=0
-  while [ "$(clipboard)" != "$1" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 50 ] && return 1
-    sleep 0.1
-  done
-}
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+# wait_clipboard TEXT: waits a few seconds for the clipboard to hold the text.
+wait_clipboard() { wait_until 5 clipboard_holds "$1"; }
 
-# wait_menu: waits until the context menu, a window of its own, is mapped
-# beside the main window.
-wait_menu() {
-  tries=0
-  while [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -lt 2 ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 50 ] && return 1
-    sleep 0.1
-  done
-}
+# The context menu is a window of its own, mapped beside the main window.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 
 # choose_copy_name: the open menu's last item is "Copier le nom"; Up from no
 # item goes to it.
 choose_copy_name() {
-  wait_menu || fail "the context menu did not open"
+  wait_until 5 menu_open || fail "the context menu did not open"
   xdotool key Up Return
 }
 
