@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
 #include "app/program_identity.h"
+#include "app/push_button.h"
 #include "app/sized_icon.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr QSize kClientSize{703, 360};
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
-
-QPushButton *pushButton(QWidget *parent, const QString &caption, const QRect &geometry) {
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);  // Enter clicks the button that has the focus, and no other
-    return button;
-}
 
 ListPane *listPane(QWidget *parent, const QRect &geometry, const QFont &font, const QString &name) {
     auto *pane = new ListPane(parent);
@@ -154,32 +148,32 @@ void TForm1::buildControls() {
     Memo1->setAccessibleName(QStringLiteral("Premier mot"));
     Memo2 = resultPane(client, {352, 192, 153, 25}, Qt::AlignLeft, QStringLiteral("Memo2"));
     Memo2->setAccessibleName(QStringLiteral("Second mot"));
-    BtGenerate = pushButton(client, QString::fromLatin1(modes::info(Mode::GameTitle).buttonCaption), {272, 232, 161, 33});
+    BtGenerate = makePushButton(client, QString::fromLatin1(modes::info(Mode::GameTitle).buttonCaption), {272, 232, 161, 33});
     connect(BtGenerate, &QPushButton::clicked, this, failures::guarded([this] { BtGenerateClick(); }));
     Memo3 = listPane(client, {16, 96, 161, 209}, fonts::arial(11), QStringLiteral("Memo3"));
     Memo3->setAccessibleName(u8("Liste de mots n°1"));
     Memo4 = listPane(client, {528, 96, 161, 209}, fonts::msSansSerif(), QStringLiteral("Memo4"));
     Memo4->setAccessibleName(u8("Liste de mots n°2"));
-    Button3 = pushButton(client, QStringLiteral("Sauvegarder"), {96, 312, 81, 33});
+    Button3 = makePushButton(client, QStringLiteral("Sauvegarder"), {96, 312, 81, 33});
     connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));
     Edit1 = countField(client, {192, 120, 105, 21}, QStringLiteral("49"), QStringLiteral("Edit1"));
     Edit1->setAccessibleName(u8("Nombre de mots utilisés, liste n°1"));
     Edit2 = countField(client, {408, 120, 105, 21}, QStringLiteral("99"), QStringLiteral("Edit2"));
     Edit2->setAccessibleName(u8("Nombre de mots utilisés, liste n°2"));
-    Button1 = pushButton(client, QStringLiteral("Sauvegarder"), {608, 312, 81, 33});
+    Button1 = makePushButton(client, QStringLiteral("Sauvegarder"), {608, 312, 81, 33});
     connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
-    Button4 = pushButton(client, QStringLiteral("Ouvrir"), {16, 312, 81, 33});
+    Button4 = makePushButton(client, QStringLiteral("Ouvrir"), {16, 312, 81, 33});
     connect(Button4, &QPushButton::clicked, this, failures::guarded([this] { Button4Click(); }));
-    Button5 = pushButton(client, QStringLiteral("Ouvrir"), {528, 312, 81, 33});
+    Button5 = makePushButton(client, QStringLiteral("Ouvrir"), {528, 312, 81, 33});
     connect(Button5, &QPushButton::clicked, this, failures::guarded([this] { Button5Click(); }));
-    Btmale = pushButton(client, QStringLiteral("Homme"), {320, 280, 65, 25});
+    Btmale = makePushButton(client, QStringLiteral("Homme"), {320, 280, 65, 25});
     connect(Btmale, &QPushButton::clicked, this, failures::guarded([this] { SelectGender(modes::Gender::Male); }));
     Btmale->hide();
-    BtFemale = pushButton(client, QStringLiteral("Femme"), {320, 304, 65, 25});
+    BtFemale = makePushButton(client, QStringLiteral("Femme"), {320, 304, 65, 25});
     connect(BtFemale, &QPushButton::clicked, this, failures::guarded([this] { SelectGender(modes::Gender::Female); }));
     BtFemale->hide();
     // The tutorial library's button sits in the tool band, right of the mode buttons.
-    tut = pushButton(client, QStringLiteral("Tutoriels"), {592, 12, 97, 33});
+    tut = makePushButton(client, QStringLiteral("Tutoriels"), {592, 12, 97, 33});
     connect(tut, &QPushButton::clicked, this, failures::guarded([this] { tutClick(); }));
 
     const std::pair<QWidget *, const char *> names[] = {

@@ -2,6 +2,7 @@
 
 #include "app/failure_guard.h"
 #include "app/fonts.h"
+#include "app/push_button.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "names/name_list_file.h"
@@ -24,14 +25,6 @@ namespace {
 constexpr QSize kClientSize{464, 376};
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
-
-QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);  // Enter clicks the button that has the focus, and no other
-    return button;
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
     auto *l = new QLabel(text, parent);
@@ -87,17 +80,17 @@ void GeneratedNamesWindow::buildWindow() {
     FavouriteList->setModel(favouritesModel_);
 
     const int x = 320, w = 136, h = 25;
-    CopyButton = pushButton(client, QStringLiteral("CopyButton"), QStringLiteral("Copier"), {x, 26, w, h});
+    CopyButton = makePushButton(client, QStringLiteral("Copier"), {x, 26, w, h}, QStringLiteral("CopyButton"));
     CopyButton->setAccessibleName(u8("Copier le nom choisi"));
-    FavouriteButton = pushButton(client, QStringLiteral("FavouriteButton"), QStringLiteral("Favori"), {x, 58, w, h});
+    FavouriteButton = makePushButton(client, QStringLiteral("Favori"), {x, 58, w, h}, QStringLiteral("FavouriteButton"));
     FavouriteButton->setAccessibleName(u8("Ajouter le nom choisi aux favoris"));
-    SaveListButton = pushButton(client, QStringLiteral("SaveListButton"), QStringLiteral("Sauvegarder la liste"), {x, 90, w, h});
-    CopyFavouriteButton = pushButton(client, QStringLiteral("CopyFavouriteButton"), QStringLiteral("Copier"), {x, 232, w, h});
+    SaveListButton = makePushButton(client, QStringLiteral("Sauvegarder la liste"), {x, 90, w, h}, QStringLiteral("SaveListButton"));
+    CopyFavouriteButton = makePushButton(client, QStringLiteral("Copier"), {x, 232, w, h}, QStringLiteral("CopyFavouriteButton"));
     CopyFavouriteButton->setAccessibleName(u8("Copier le favori choisi"));
-    RemoveFavouriteButton = pushButton(client, QStringLiteral("RemoveFavouriteButton"), QStringLiteral("Retirer"), {x, 264, w, h});
+    RemoveFavouriteButton = makePushButton(client, QStringLiteral("Retirer"), {x, 264, w, h}, QStringLiteral("RemoveFavouriteButton"));
     RemoveFavouriteButton->setAccessibleName(u8("Retirer le favori choisi"));
-    SaveFavouritesButton = pushButton(client, QStringLiteral("SaveFavouritesButton"), QStringLiteral("Sauvegarder les favoris"), {x, 296, w, h});
-    CloseButton = pushButton(client, QStringLiteral("CloseButton"), QStringLiteral("Fermer"), {x, 343, w, h});
+    SaveFavouritesButton = makePushButton(client, QStringLiteral("Sauvegarder les favoris"), {x, 296, w, h}, QStringLiteral("SaveFavouritesButton"));
+    CloseButton = makePushButton(client, QStringLiteral("Fermer"), {x, 343, w, h}, QStringLiteral("CloseButton"));
 
     const std::pair<QPushButton *, void (GeneratedNamesWindow::*)()> handlers[] = {
         {CopyButton, &GeneratedNamesWindow::CopyButtonClick},

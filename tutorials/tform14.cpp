@@ -3,6 +3,7 @@
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
+#include "app/push_button.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
@@ -22,14 +23,6 @@ constexpr QSize kClientSize{745, 456};
 constexpr int kTitleRowHeight = 13;
 const QString kCredit = QStringLiteral("Label3");
 const QString kNothingLoaded = QStringLiteral("Nothing loaded yet.\r\n");
-
-QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);  // Enter clicks the button that has the focus, and no other
-    return button;
-}
 
 }  // namespace
 
@@ -82,14 +75,14 @@ void TForm14::buildWindow() {
     MemoX->setTabStopDistance(8 * QFontMetricsF(MemoX->font()).averageCharWidth());
     MemoX->setPlainText(bodytext::toView(kNothingLoaded));
 
-    Button3 = pushButton(client, QStringLiteral("Button3"), QStringLiteral("Page 1"), {16, 416, 81, 33});
+    Button3 = makePushButton(client, QStringLiteral("Page 1"), {16, 416, 81, 33}, QStringLiteral("Button3"));
     Button3->setEnabled(false);
     connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));
-    Button4 = pushButton(client, QStringLiteral("Button4"), QStringLiteral("Page 2"), {112, 416, 81, 33});
+    Button4 = makePushButton(client, QStringLiteral("Page 2"), {112, 416, 81, 33}, QStringLiteral("Button4"));
     connect(Button4, &QPushButton::clicked, this, failures::guarded([this] { Button4Click(); }));
-    Button1 = pushButton(client, QStringLiteral("Button1"), QStringLiteral("Save To file"), {408, 416, 113, 33});
+    Button1 = makePushButton(client, QStringLiteral("Save To file"), {408, 416, 113, 33}, QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
-    Button2 = pushButton(client, QStringLiteral("Button2"), QStringLiteral("Close Window"), {528, 416, 113, 33});
+    Button2 = makePushButton(client, QStringLiteral("Close Window"), {528, 416, 113, 33}, QStringLiteral("Button2"));
     connect(Button2, &QPushButton::clicked, this, failures::guarded([this] { Button2Click(); }));
 
     QWidget *order[] = {ListBox1, MemoX, Button1, Button2, ListBox2, Button3, Button4};
