@@ -1,16 +1,8 @@
 #include "names/bulk_names.h"
 
-namespace bulk {
+#include "names/shown_name.h"
 
-QString nameText(const QString &first, const QString &second) {
-    const QString a = first.trimmed();
-    const QString b = second.trimmed();
-    if (a.isEmpty())
-        return b;
-    if (b.isEmpty())
-        return a;
-    return a + QLatin1Char(' ') + b;
-}
+namespace bulk {
 
 NameDrawer::NameDrawer(const DrawableList &first, const DrawableList &second, std::uint32_t seed)
     : first_(first), second_(second), random_([] { return std::uint32_t(0); }) {
@@ -30,7 +22,7 @@ const QString &NameDrawer::drawFrom(const DrawableList &list) {
 
 QString NameDrawer::next() {
     const QString &first = drawFrom(first_);
-    return nameText(first, drawFrom(second_));
+    return names::shownName(first, drawFrom(second_));
 }
 
 QSet<QString> possibleNames(const DrawableList &first, const DrawableList &second) {
@@ -38,7 +30,7 @@ QSet<QString> possibleNames(const DrawableList &first, const DrawableList &secon
     names.reserve(qsizetype(first.entries.size() * second.entries.size()));
     for (const QString &a : first.entries)
         for (const QString &b : second.entries)
-            names.insert(nameText(a, b));
+            names.insert(names::shownName(a, b));
     return names;
 }
 

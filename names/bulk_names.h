@@ -16,10 +16,6 @@
 
 namespace bulk {
 
-// The name two entries make: each trimmed, joined by one blank; an empty half
-// is left out.
-QString nameText(const QString &first, const QString &second);
-
 class NameDrawer {
 public:
     // Both lists must hold at least one drawable entry.

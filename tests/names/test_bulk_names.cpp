@@ -51,22 +51,6 @@ class TestBulkNames : public QObject {
     }
 
 private slots:
-    void nameText_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("two words") << "Iron" << "Crown" << "Iron Crown";
-        QTest::newRow("blanks at the ends") << " Iron " << "Crown " << "Iron Crown";
-        QTest::newRow("empty first") << "" << "Crown" << "Crown";
-        QTest::newRow("blank second") << "Iron" << "   " << "Iron";
-        QTest::newRow("both empty") << "" << "" << "";
-    }
-    void nameText() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QTEST(bulk::nameText(first, second), "name");
-    }
-
     // Worked out by hand from seed := seed * 134775813 + 1 (mod 2^32) and
     // k = floor(seed * 11 / 2^32) from seed 1000: the draws are 4, 7 | 4, 5 |
     // 0 (drawn again), 7 | 4, 6 | 8, 8 | 9, 2 | 3... one source, never
