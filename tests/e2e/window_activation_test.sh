@@ -210,9 +210,19 @@ set -- $(client_origin "$version")
 moved_x=$(($1 + 40))
 moved_y=$(($(client_origin "$main_window" | cut -d' ' -f2) + $(client_size "$main_window" | cut -d' ' -f2) + 60))
 set -- $(title_bar_point "$version" 40) $((moved_x - $1)) $((moved_y - $2))
+drag_x=$(($1 + $3))
+drag_y=$(($2 + $4))
+# On a busy machine the window manager may take the press late and miss the
+# first motions: the button stays down, and the pointer wiggles at the target
+# until the window has followed it there.
+follows_pointer() {
+  xdotool mousemove "$((drag_x + 1))" "$drag_y" mousemove "$drag_x" "$drag_y"
+  origin_is "$version" "$moved_x $moved_y"
+}
 xdotool mousemove "$1" "$2" mousedown 1
 xdotool mousemove "$(($1 + $3 / 2))" "$(($2 + $4 / 2))"
-xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" mouseup 1
+wait_until 10 follows_pointer
+xdotool mouseup 1
 park_pointer
 wait_until 10 origin_is "$version" "$moved_x $moved_y" \
   || fail "Version did not move to $moved_x $moved_y (at $(client_origin "$version"))"
