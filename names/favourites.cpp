@@ -86,13 +86,8 @@ void Store::load() {
     loaded_ = true;
 }
 
-void Store::ensureLoaded() {
-    if (!loaded_)
-        load();
-}
-
 void Store::add(const QString &name) {
-    ensureLoaded();
+    load();
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || names_.contains(trimmed))
         return;
@@ -100,7 +95,7 @@ void Store::add(const QString &name) {
 }
 
 void Store::remove(const QString &name) {
-    ensureLoaded();
+    load();
     if (!names_.contains(name))
         return;
     QStringList next = names_;

@@ -35,15 +35,15 @@ public:
     // Reads the file again. On failure the store is left unloaded and empty,
     // and the Failure says why.
     void load();
-    // Each reads the file first when it has not been read yet, then saves the
-    // new list through the program's safe save. Adding a name already there,
+    // Each reads the file again first, so that a change made meanwhile (by
+    // hand, or by another running copy of the program) is kept, then saves
+    // the new list through the program's safe save. Adding a name already there,
     // or removing one that is not, changes nothing. On any failure the file
     // and the list stay as they were.
     void add(const QString &name);
     void remove(const QString &name);
 
 private:
-    void ensureLoaded();
     void save(const QStringList &next);
 
     QString path_;

@@ -156,6 +156,22 @@ private slots:
         QVERIFY(nextRun.contains(QStringLiteral("Azure Blade")));
     }
 
+    // A name written into the file while the store is open (by hand, or by
+    // another running copy) survives the store's next change.
+    void changesMadeMeanwhileAreKept() {
+        const QString file = path("meanwhile/favourites.txt");
+        favourites::Store store(file);
+        store.add(QStringLiteral("Crimson Crown"));
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::Append));
+        other.write("Azure Blade\n");
+        other.close();
+        store.add(QStringLiteral("Iron Oath"));
+        QCOMPARE(readAll(file), QByteArray("Crimson Crown\nAzure Blade\nIron Oath\n"));
+        store.remove(QStringLiteral("Crimson Crown"));
+        QCOMPARE(store.names(), QStringList({QStringLiteral("Azure Blade"), QStringLiteral("Iron Oath")}));
+    }
+
     // A file the program did not write this way: a clear message naming the
     // file and the line; nothing is written, also when the user then adds or
     // removes a name.
