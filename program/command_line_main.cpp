@@ -40,12 +40,18 @@ int runCommandLine(int argc, char *argv[]) {
 }
 
 bool acceptWindowArguments() {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() <= 1)
-        return true;
-    std::fprintf(stderr, "vexotool: unknown argument '%s'; vexotool --help lists the options\n",
-                 arguments[1].toLocal8Bit().constData());
-    return false;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-'))) {
+            std::fprintf(stderr, "vexotool: unknown option '%s'; vexotool --help lists the options\n",
+                         argument.toLocal8Bit().constData());
+            return false;
+        }
+    }
+    if (!arguments.isEmpty())
+        std::fprintf(stderr, "vexotool: the window takes no arguments; '%s' is left aside\n",
+                     arguments.first().toLocal8Bit().constData());
+    return true;
 }
 
 }  // namespace program

@@ -11,9 +11,11 @@ bool wantsCommandLine(int argc, char *argv[]);
 // gives the exit status.
 int runCommandLine(int argc, char *argv[]);
 
-// Whether Qt left any argument to the window program (it takes out its own,
-// like -platform); the first one left is reported on standard error, since a
-// mistyped option must not open the window as though nothing was asked.
+// Whether the window program may start with what Qt left of the arguments (it
+// takes out its own, like -platform). An option left over is a mistyped one:
+// the window must not open as though nothing was asked, so it is refused on
+// standard error. Anything else (a file a desktop hands over, say) the window
+// has no use for: it is named on standard error and the window opens as usual.
 bool acceptWindowArguments();
 
 }  // namespace program

@@ -231,16 +231,15 @@ private slots:
         QVERIFY2(oneErrorLine(r) && r.err.contains("cannot write the names"), r.err.constData());
     }
 
-    // An argument that is neither the command line's nor Qt's does not open
-    // the window; Qt's own arguments still reach Qt.
-    void windowProgramRefusesUnknownArguments_data() {
+    // An option that is neither the command line's nor Qt's does not open the
+    // window; Qt's own arguments still reach Qt.
+    void windowProgramRefusesUnknownOptions_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("unknown");
         QTest::newRow("mistyped option") << QStringList{"--nmes", "5"} << QByteArray("'--nmes'");
         QTest::newRow("after Qt's -platform") << QStringList{"-platform", "offscreen", "--bogus"} << QByteArray("'--bogus'");
-        QTest::newRow("a bare word") << QStringList{"names"} << QByteArray("'names'");
     }
-    void windowProgramRefusesUnknownArguments() {
+    void windowProgramRefusesUnknownOptions() {
         QFETCH(QStringList, arguments);
         QProcessEnvironment env = headless();
         if (!arguments.contains(QStringLiteral("-platform")))
@@ -251,6 +250,24 @@ private slots:
         QVERIFY2(oneErrorLine(r), r.err.constData());
         QFETCH(QByteArray, unknown);
         QVERIFY2(r.err.contains(unknown), r.err.constData());
+    }
+
+    // Anything else (a file a desktop hands over) is named on standard error
+    // and the window program starts all the same.
+    void windowProgramStartsBesideABareWord() {
+        QProcessEnvironment env = headless();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(lists());
+        p.start(QStringLiteral(VEXO_PROGRAM), {QStringLiteral("names")});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("'names'"), 30000);
+        QVERIFY2(!p.waitForFinished(1000), err.constData());  // the window program runs on
+        p.kill();
+        p.waitForFinished();
     }
 };
 
