@@ -3,7 +3,7 @@
 // for them. Sizes are character heights in pixels.
 //
 // "Arial" is Liberation Sans: the same metrics ("Tutorials" in bold at 24
-// pixels is 102 pixels wide, as designed).
+// pixels is 100 pixels wide with its kerning, 101 without; 102 designed).
 //
 // "MS Sans Serif", a small screen face, is narrower than Arial at the same
 // height: at 11 pixels "This tutorial was made by:" is 122 pixels wide in it

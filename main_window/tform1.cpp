@@ -338,7 +338,10 @@ void TForm1::addNameKeeping() {
 QString TForm1::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
 
 void TForm1::recordNameIfChanged(const QString &before1, const QString &before2) {
-    if (Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2)
+    // The names window is the registry's; a main window made on its own (a
+    // tool measuring the lists) keeps no record.
+    const bool changed = Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2;
+    if (changed && FormGeneratedNames)
         FormGeneratedNames->record().record(shownName());
 }
 

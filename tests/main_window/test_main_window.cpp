@@ -92,8 +92,6 @@ private slots:
             QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 
-    // Without the default lists the first showing reports wordlist1.txt; each
-    // activation tries again, list 1 included, until both load once.
     // The painted labels in painting order, as drawn and as a screen reader reads them.
     void labels_data() {
         QTest::addColumn<QString>("label");
@@ -136,6 +134,8 @@ private slots:
         QVERIFY2(letters <= 520, qPrintable(QString::number(letters)));
     }
 
+    // Without the default lists the first showing reports wordlist1.txt; each
+    // activation tries again, list 1 included, until both load once.
     void firstActivationRetriesUntilBothLoad() {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
