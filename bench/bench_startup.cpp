@@ -30,6 +30,9 @@
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/tform1.h"
+#include "names/favourites.h"
+#include "names/generated_names_window.h"
+#include "names/save_names_dialog.h"
 #include "program/window_registry.h"
 #include "tutorials/tform14.h"
 
@@ -197,6 +200,9 @@ int windowsOnce(int argc, char *argv[]) {
     timed("Form14", [] { Form14 = new TForm14(Form1); });
     timed("Form12", [] { Form12 = new TForm12(Form1); });
     timed("Form13", [] { Form13 = new TForm13(Form1); });
+    timed("FormGeneratedNames",
+          [] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });
+    timed("FormSaveNames", [] { FormSaveNames = new SaveNamesDialog(Form1); });
     timed("show+lists", [] {
         Form1->show();
         Form1->FormActivate();
@@ -206,7 +212,8 @@ int windowsOnce(int argc, char *argv[]) {
     const std::pair<const char *, TForm *> secondary[] = {
         {"Form2.build", Form2},   {"Form4.build", Form4},   {"Form3.build", Form3},   {"Form6.build", Form6},
         {"Form7.build", Form7},   {"Form8.build", Form8},   {"Form9.build", Form9},   {"Form10.build", Form10},
-        {"Form14.build", Form14}, {"Form12.build", Form12}, {"Form13.build", Form13}};
+        {"Form14.build", Form14}, {"Form12.build", Form12}, {"Form13.build", Form13},
+        {"FormGeneratedNames.build", FormGeneratedNames}, {"FormSaveNames.build", FormSaveNames}};
     for (const auto &[name, form] : secondary)
         timed(name, [form = form] { form->ensureBuilt(); });
     for (const auto &[name, ms] : times)
@@ -241,13 +248,13 @@ int windowBreakdown(const QString &self, int runs) {
             continue;
         const double ms = bench::median(times[name]);
         total += ms;
-        std::printf("%-14s %8.2f ms\n", name.constData(), ms);
+        std::printf("%-24s %8.2f ms\n", name.constData(), ms);
     }
-    std::printf("%-14s %8.2f ms\n", "all", total);
+    std::printf("%-24s %8.2f ms\n", "all", total);
     std::printf("built at a secondary window's first showing (not start-up)\n");
     for (const QByteArray &name : order)
         if (name.endsWith(".build"))
-            std::printf("%-14s %8.2f ms\n", name.constData(), bench::median(times[name]));
+            std::printf("%-24s %8.2f ms\n", name.constData(), bench::median(times[name]));
     return 0;
 }
 
