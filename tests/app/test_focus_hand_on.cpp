@@ -98,7 +98,7 @@ private slots:
     // that one, not the main window: what the user typed into list 1 stays.
     void dialogOverDialogLeavesTheMainWindowAlone() {
         const QString missing = QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.");
-        Form1->show();
+        windows::Show(Form1);  // shown and activated, as at start-up
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(messages, QStringList{missing});
         Form1->Memo3->setPaneText(QStringLiteral("Typed\n"));

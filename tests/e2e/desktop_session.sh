@@ -12,6 +12,24 @@ session_log() { printf '%s\n' "$*" >&2; }
 
 # session_start WORKDIR [WIDTHxHEIGHT]: starts Xvfb and openbox, exports DISPLAY.
 session_start() {
+  session_start_display "$@" || return 1
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  session_wm_pid=$!
+  # The window manager is up once it announces itself on the root window.
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ]; then
+      session_log "openbox did not start:"; cat "$session_dir/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# session_start_display WORKDIR [WIDTHxHEIGHT]: starts Xvfb alone, with no
+# window manager (a bare display server), and exports DISPLAY.
+session_start_display() {
   session_dir=$1
   screen=${2:-1280x1024}
   : > "$session_dir/display"
@@ -31,18 +49,6 @@ session_start() {
   done
   DISPLAY=:$(tr -d '\n' < "$session_dir/display")
   export DISPLAY
-  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
-  session_wm_pid=$!
-  # The window manager is up once it announces itself on the root window.
-  tries=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ]; then
-      session_log "openbox did not start:"; cat "$session_dir/openbox.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
 }
 
 session_stop() {
