@@ -10,6 +10,7 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/name_generator.h"
+#include "generator/word_list_panes.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
 #include "names/generated_names_window.h"
@@ -150,9 +151,9 @@ void TForm1::buildControls() {
     Memo2->setAccessibleName(QStringLiteral("Second mot"));
     BtGenerate = makePushButton(client, QString::fromLatin1(modes::info(Mode::GameTitle).buttonCaption), {272, 232, 161, 33});
     connect(BtGenerate, &QPushButton::clicked, this, failures::guarded([this] { BtGenerateClick(); }));
-    Memo3 = listPane(client, {16, 96, 161, 209}, fonts::arial(11), QStringLiteral("Memo3"));
+    Memo3 = listPane(client, {16, 96, 161, 209}, wordlists::paneFont(1), QStringLiteral("Memo3"));
     Memo3->setAccessibleName(u8("Liste de mots n°1"));
-    Memo4 = listPane(client, {528, 96, 161, 209}, fonts::msSansSerif(), QStringLiteral("Memo4"));
+    Memo4 = listPane(client, {528, 96, 161, 209}, wordlists::paneFont(2), QStringLiteral("Memo4"));
     Memo4->setAccessibleName(u8("Liste de mots n°2"));
     Button3 = makePushButton(client, QStringLiteral("Sauvegarder"), {96, 312, 81, 33});
     connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));

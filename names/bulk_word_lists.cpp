@@ -1,10 +1,10 @@
 #include "names/bulk_word_lists.h"
 
 #include "app/failure.h"
-#include "app/fonts.h"
 #include "generator/list_text.h"
 #include "generator/name_generator.h"
 #include "generator/text_file.h"
+#include "generator/word_list_panes.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace bulk {
-
-QFont listPaneFont(int list) { return list == 1 ? fonts::arial(11) : fonts::msSansSerif(); }
 
 modes::FilePair listFiles(modes::Mode mode, std::optional<modes::Gender> gender) {
     if (mode == modes::Mode::Hero && gender)
@@ -58,8 +56,8 @@ DrawableList readDrawableList(const QString &directory, const char *fileName, in
         throw UnreadableList(result.path, whyUnreadable(result.path));
     }
     ListText text;
-    text.setFont(listPaneFont(list));
-    text.setWrapWidth(kListPaneWrapWidth);
+    text.setFont(wordlists::paneFont(list));
+    text.setWrapWidth(wordlists::kPaneWrapWidth);
     text.setPlainText(file.text);
     result.count = text.count();
     const int slotLimit = int(list == 1 ? namegen::kSlotsList1 : namegen::kSlotsList2);

@@ -5,20 +5,12 @@
 // the draw slots (150 for list 1, 160 for list 2) can come up.
 #include "generator/generator_modes.h"
 
-#include <QFont>
 #include <QString>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace bulk {
-
-// The wrap width of the main window's list panes, in pixels: the pane's
-// viewport (161 pixels less its frame and its vertical scroll bar) less the
-// 4-pixel margin on each side. The window's own panes are checked against it.
-inline constexpr qreal kListPaneWrapWidth = 137;
-// The fonts of list pane 1 and list pane 2.
-QFont listPaneFont(int list);
 
 // The two files of a mode, or of the hero mode's variant.
 modes::FilePair listFiles(modes::Mode mode, std::optional<modes::Gender> gender);

@@ -3,6 +3,7 @@
 // file, wide entries included.
 #include "app/app_style.h"
 #include "app/window_ops.h"
+#include "generator/word_list_panes.h"
 #include "main_window/tform1.h"
 #include "names/bulk_word_lists.h"
 #include "program/window_registry.h"
@@ -28,10 +29,10 @@ private slots:
     void cleanupTestCase() { registry::destroyAllWindows(); }
 
     void sameFontAndWidth() {
-        QCOMPARE(form_->Memo3->lines().wrapWidth(), bulk::kListPaneWrapWidth);
-        QCOMPARE(form_->Memo4->lines().wrapWidth(), bulk::kListPaneWrapWidth);
-        QCOMPARE(form_->Memo3->lines().font(), bulk::listPaneFont(1));
-        QCOMPARE(form_->Memo4->lines().font(), bulk::listPaneFont(2));
+        QCOMPARE(form_->Memo3->lines().wrapWidth(), wordlists::kPaneWrapWidth);
+        QCOMPARE(form_->Memo4->lines().wrapWidth(), wordlists::kPaneWrapWidth);
+        QCOMPARE(form_->Memo3->lines().font(), wordlists::paneFont(1));
+        QCOMPARE(form_->Memo4->lines().font(), wordlists::paneFont(2));
     }
 
     void sameEntries() {
