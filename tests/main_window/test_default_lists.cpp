@@ -12,6 +12,7 @@
 #include "text_panes/text_pane.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
@@ -78,6 +79,8 @@ private slots:
     void everyEntryFitsAndCanBeDrawn() {
         QFETCH(int, pair);
         const modes::FilePair files = modes::kListPairs[size_t(pair)].files;
+        for (const char *file : {files.list1File, files.list2File})
+            QVERIFY2(QFileInfo(QString::fromLatin1(file)).isFile(), qPrintable(QStringLiteral("no %1 in data/").arg(file)));
         const QStringList entries1 = entriesOf(files.list1File);
         const QStringList entries2 = entriesOf(files.list2File);
         Form1->Memo3->Load(QString::fromLatin1(files.list1File));
