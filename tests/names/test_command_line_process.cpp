@@ -84,6 +84,13 @@ private slots:
         writeList(QStringLiteral("equilist2.txt"), "Blade\n");
         QVERIFY(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("skillist1.txt"))).constData(), 0600) == 0);
         writeList(QStringLiteral("skillist2.txt"), "Bolt\n");
+        // The other kinds: one entry a list, named after its file; ships
+        // without their second list.
+        for (const char *kind : {"town", "dungeon", "tavern", "monster", "guild", "ship"})
+            for (const char *list : {"1", "2"})
+                writeList(QStringLiteral("%1list%2.txt").arg(QLatin1String(kind), QLatin1String(list)),
+                          QByteArray(kind) + "list" + list + "\r\n");
+        QVERIFY(QFile::remove(dir_.filePath(QStringLiteral("shiplist2.txt"))));
     }
 
     void usageErrors_data() {
@@ -178,6 +185,21 @@ private slots:
         QCOMPARE(tooMany.out, QByteArray());
     }
 
+    // Each kind beyond the window's tool band draws from its own two lists.
+    void otherKindsDrawFromTheirLists_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"town", "dungeon", "tavern", "monster", "guild"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void otherKindsDrawFromTheirLists() {
+        QFETCH(QString, kind);
+        const Run r = run({"--lists", lists(), "--names", "3", "--mode", kind});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QByteArray());
+        const QString name = QStringLiteral("%1list1 %1list2").arg(kind);
+        QCOMPARE(lines(r.out), (QStringList{name, name, name}));
+    }
+
     void unreadableLists_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("file");
@@ -189,6 +211,8 @@ private slots:
         QTest::newRow("a FIFO, which must not block") << QStringList{"--mode", "skill"} << "skillist1.txt"
                                                      << QByteArray("not a regular file");
         QTest::newRow("no entry") << QStringList{"--mode", "item"} << "itemlist1.txt" << QByteArray("holds no entry");
+        QTest::newRow("missing second list") << QStringList{"--mode", "ship"} << "shiplist2.txt"
+                                             << QByteArray("No such file or directory");
         QTest::newRow("missing folder") << QStringList{"--lists", "no-such-folder"} << "no-such-folder/wordlist1.txt"
                                         << QByteArray("No such file or directory");
     }
