@@ -8,7 +8,6 @@ right click on its control or with the Menu key while the control has the
 focus (xdotool), and closed with Escape. Every wait is a poll with a time
 limit.
 """
-import argparse
 import shutil
 import subprocess
 import sys
@@ -16,8 +15,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import (extents, fail, failures, find_application, fresh, main_frame, shown_frame,
-                        showing, trigger_menu_item, wait_for, walk)
+from atspi_tree import extents, fail, fresh, run_checks, showing, shown_frame, trigger_menu_item, wait_for, walk
 
 # A result pane's menu: its own commands, then the main window's "Copier le
 # nom". "-" stands for a separator.
@@ -113,7 +111,9 @@ def read_items(menu):
     return items
 
 
-def check_menus(app, main):
+def check_menus(app, main, _):
+    if shutil.which("xdotool") is None:
+        raise LookupError("xdotool is missing (package xdotool)")
     menus = ShownMenus()
     frames = {MAIN_WINDOW: main}
     for window, name, role, captions in CONTROLS:
@@ -136,26 +136,5 @@ def check_menus(app, main):
             wait_for("the menu of %s to close" % name, lambda: closed(menu), timeout=10)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--source-dir", required=True)
-    args = parser.parse_args()
-    if shutil.which("xdotool") is None:
-        print("FAIL: xdotool is missing (package xdotool)", file=sys.stderr)
-        return 1
-
-    try:
-        app = wait_for("the program on the accessibility bus", lambda: find_application(args.pid), timeout=60)
-        check_menus(app, wait_for("the main window", lambda: main_frame(app), timeout=60))
-    except (TimeoutError, LookupError) as error:
-        fail(str(error))
-    if failures:
-        return 1
-    print("every item of every context menu read through AT-SPI at every opening")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks(check_menus, "every item of every context menu read through AT-SPI at every opening"))

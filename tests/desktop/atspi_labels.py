@@ -5,14 +5,12 @@ server and accessibility bus. Windows are opened by triggering menu items
 through their accessible action, as assistive technology would, so nothing
 else on the desktop moves. Every wait is a poll with a time limit.
 """
-import argparse
 import os
 import sys
 
 import pyatspi
 
-from atspi_tree import (extents, fail, failures, find_application, fresh, main_frame, showing,
-                        shown_frame, trigger_menu_item, wait_for, walk)
+from atspi_tree import extents, fail, fresh, run_checks, showing, shown_frame, trigger_menu_item, wait_for, walk
 
 # The information windows: the menu item that opens each, its caption, and its
 # labels in painting order as (text, left, top) at a scale factor of 1. A text
@@ -180,26 +178,11 @@ def check_tutorial_credit(app, main, catalogue):
         fail("tutorial library: the credit has no width")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--source-dir", required=True)
-    args = parser.parse_args()
-
-    try:
-        app = wait_for("the program on the accessibility bus", lambda: find_application(args.pid), timeout=60)
-        main_window = wait_for("the main window", lambda: main_frame(app), timeout=60)
-        check_main_window(app, main_window, args.scale)
-        check_information_windows(app, main_window, args.scale)
-        check_tutorial_credit(app, main_window, os.path.join(args.source_dir, "tutorials", "catalogue", "index.tsv"))
-    except (TimeoutError, LookupError) as error:
-        fail(str(error))
-    if failures:
-        return 1
-    print("every label read through AT-SPI")
-    return 0
+def check_all(app, main_window, args):
+    check_main_window(app, main_window, args.scale)
+    check_information_windows(app, main_window, args.scale)
+    check_tutorial_credit(app, main_window, os.path.join(args.source_dir, "tutorials", "catalogue", "index.tsv"))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks(check_all, "every label read through AT-SPI"))

@@ -1,6 +1,7 @@
 """Reading the program through AT-SPI as a screen reader does: finding it on
 the accessibility bus, walking its tree, and waiting on what it shows. Every
 wait is a poll with a time limit."""
+import argparse
 import sys
 import time
 
@@ -87,3 +88,23 @@ def trigger_menu_item(frame, caption):
             node.queryAction().doAction(0)
             return
     raise LookupError("no menu item " + caption)
+
+
+def run_checks(check, passed):
+    """Runs check(app, main window, arguments) on the program that
+    atspi_checks.sh started, and gives the test's exit code: what failed is
+    printed, or the passed message."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--source-dir", required=True)
+    args = parser.parse_args()
+    try:
+        app = wait_for("the program on the accessibility bus", lambda: find_application(args.pid), timeout=60)
+        check(app, wait_for("the main window", lambda: main_frame(app), timeout=60), args)
+    except (TimeoutError, LookupError) as error:
+        fail(str(error))
+    if failures:
+        return 1
+    print(passed)
+    return 0
