@@ -17,10 +17,13 @@ toolchain="$top/cmake/mingw-w64-x86_64.cmake"
 qt_options="-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
  -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_direct2d=OFF -DFEATURE_sql=OFF
  -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
- -DFEATURE_tabletevent=OFF -DFEATURE_xml=OFF
+ -DFEATURE_tabletevent=OFF -DFEATURE_xml=OFF -DFEATURE_directwrite3=OFF
  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
  -DFEATURE_system_doubleconversion=OFF"
+# Without Direct2D, Qt 6.4's Windows platform plugin still asks for the
+# DirectWrite 3 font database, which Qt then leaves out: turn that off too (the
+# plugin draws text with its GDI font engine, its default).
 jpeg_options="-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF"
 
 key=$( (echo "$qt_options $jpeg_options"; cat "$toolchain") | sha256sum | cut -c1-12)
