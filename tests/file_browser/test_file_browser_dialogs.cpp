@@ -119,7 +119,7 @@ void openIn(FileBrowserDialog *d, const QString &path) {
 }
 
 QString labelFor(const QString &directory) {
-    return browser::shortenedPath(directory, 185, QFontMetrics(fonts::msSansSerif()));
+    return browser::shortenedPath(QDir::toNativeSeparators(directory), 185, QFontMetrics(fonts::msSansSerif()));
 }
 
 }  // namespace
