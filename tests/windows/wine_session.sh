@@ -1,0 +1,45 @@
+# Wine for the Windows build's desktop tests, sourced by POSIX shell scripts.
+# wine_start FOLDER makes a Wine folder there (a copy of VEXO_WINE_TEMPLATE
+# when that names a prepared one, which saves Wine's first start) and keeps
+# its server running until wine_stop; wine_program runs a Windows program in it.
+
+wine64_loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver_program=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# wine_path LINUX_PATH: the path as a Windows program sees it (z: is the root).
+wine_path() {
+  printf 'z:%s' "$1" | tr / '\\'
+}
+
+# wine_prepare FOLDER: a new Wine folder whose fonts stand in for Windows' own:
+# "Arial" and "MS Sans Serif" are Liberation Sans.
+wine_prepare() {
+  WINEPREFIX=$1 "$wine64_loader" wineboot -i >/dev/null 2>&1 || return 1
+  for face in Arial "MS Sans Serif"; do
+    WINEPREFIX=$1 "$wine64_loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+      /v "$face" /d "Liberation Sans" /f >/dev/null 2>&1 || return 1
+  done
+  WINEPREFIX=$1 "$wineserver_program" -w
+}
+
+wine_start() {
+  if [ -n "${VEXO_WINE_TEMPLATE:-}" ] && [ -d "$VEXO_WINE_TEMPLATE" ]; then
+    cp -a "$VEXO_WINE_TEMPLATE" "$1" || return 1
+  else
+    wine_prepare "$1" || return 1
+  fi
+  WINEPREFIX=$1
+  export WINEPREFIX
+  "$wineserver_program" -p
+}
+
+wine_program() {
+  "$wine64_loader" "$@"
+}
+
+wine_stop() {
+  [ -n "${WINEPREFIX:-}" ] && "$wineserver_program" -k 2>/dev/null
+  return 0
+}
