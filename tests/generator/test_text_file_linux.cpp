@@ -1,7 +1,7 @@
-// Reading and safely writing text files, with the failure messages the user sees.
-#include "app/failure.h"
+// Reading and safely writing text files on Linux: FIFOs and devices, links,
+// permission bits, full disks and file-size limits, saves killed midway.
 #include "child_process.h"
-#include "generator/text_file.h"
+#include "text_file_checks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,49 +18,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeRaw(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QString failureOf(const std::function<void()> &action) {
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failureDisplayText(failure.message());
-    }
-    return QStringLiteral("<no failure>");
-}
-
-QStringList entriesOf(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Runs a save and tells how its failure differs from the expected one (empty
-// when it failed with exactly that text).
-QString saveFailsWith(const QString &name, QByteArrayView bytes, const QString &expected) {
-    const QString got = failureOf([&] { textfile::writeFileSafely(name, bytes); });
-    return got == expected ? QString() : QStringLiteral("%1, expected %2").arg(got, expected);
-}
-
-QString createFailure(const QString &name) {
-    return QString::fromUtf8("Datei %1 kann nicht erstellt werden.").arg(name);
-}
-
-// A list of many entries whose bytes tell which save wrote them.
-QByteArray largeList(char mark, int entries) {
-    QByteArray out;
-    for (int i = 0; i < entries; ++i)
-        out += mark + QByteArray::number(i) + " of the " + mark + " list\r\n";
-    return out;
-}
-
 bool isFifo(const char *path) {
     struct stat st {};
     return ::lstat(path, &st) == 0 && S_ISFIFO(st.st_mode);
@@ -68,7 +25,7 @@ bool isFifo(const char *path) {
 
 }  // namespace
 
-class TestTextFile : public QObject {
+class TestTextFileLinux : public QObject {
     Q_OBJECT
     QTemporaryDir tmp;
     QString oldCwd;
@@ -79,21 +36,9 @@ private slots:
     }
     void cleanup() { QDir::setCurrent(oldCwd); }
 
-    void readFailures_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing bare name") << "wordlist1.txt" << QString::fromUtf8("Datei wordlist1.txt kann nicht geöffnet werden.");
-        QTest::newRow("empty name") << "" << QString::fromUtf8("Datei  kann nicht geöffnet werden.");
-        QTest::newRow("directory") << "." << QString::fromUtf8("Datei . kann nicht geöffnet werden.");
-        QTest::newRow("missing directory") << "no/such/list.txt" << QString::fromUtf8("Datei no/such/list.txt kann nicht geöffnet werden.");
-        QTest::newRow("wildcards") << "*.*" << QString::fromUtf8("Datei *.* kann nicht geöffnet werden.");
-        QTest::newRow("device") << "/dev/null" << QString::fromUtf8("Datei /dev/null kann nicht geöffnet werden.");
-        QTest::newRow("name too long") << QString(5000, QLatin1Char('n')) << QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(QString(5000, QLatin1Char('n')));
-    }
-    void readFailures() {
-        QFETCH(QString, name);
-        QFETCH(QString, message);
-        QCOMPARE(failureOf([&] { textfile::readTextFile(name); }), message);
+    void deviceIsNotRead() {
+        QCOMPARE(failureOf([] { textfile::readTextFile(QStringLiteral("/dev/null")); }),
+                 openFailure(QStringLiteral("/dev/null")));
     }
 
     void fifoDoesNotBlock() {
@@ -101,26 +46,6 @@ private slots:
         QCOMPARE(failureOf([] { textfile::readTextFile(QStringLiteral("pipe")); }),
                  QString::fromUtf8("Datei pipe kann nicht geöffnet werden."));
         ::unlink("pipe");
-    }
-
-    void overCapacity() {
-        writeRaw(QStringLiteral("big.txt"), QByteArray(1000, 'a'));
-        QCOMPARE(failureOf([] { textfile::readTextFile(QStringLiteral("big.txt"), 100); }),
-                 QString::fromUtf8("Text überschreitet Memo-Kapazität."));
-        QCOMPARE(textfile::readTextFile(QStringLiteral("big.txt"), 1000).text.size(), 1000);
-    }
-
-    void saveWritesExactBytes_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("two entries") << QByteArray("a\r\nb");
-        QTest::newRow("initial content") << QByteArray("Not loaded yet\r\n");
-        QTest::newRow("empty") << QByteArray();
-    }
-    void saveWritesExactBytes() {
-        QFETCH(QByteArray, bytes);
-        textfile::writeFileSafely(QStringLiteral("out.txt"), bytes);
-        QCOMPARE(readAll(QStringLiteral("out.txt")), bytes);
-        QFile::remove(QStringLiteral("out.txt"));
     }
 
     void saveReplacesAndKeepsPermissions() {
@@ -155,28 +80,19 @@ private slots:
         QFile::remove(QStringLiteral("real.txt"));
     }
 
-    // A refused save names the file as passed, leaves an existing file whole
-    // and no stray file behind.
-    void refusedSaves_data() {
+    // A save to what is no regular file is refused; it names the file as
+    // passed, leaves everything as it was and no stray file behind.
+    void refusedSpecialSaves_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty name") << "";
-        QTest::newRow("missing directory") << "nowhere/list.txt";
-        QTest::newRow("a directory") << "adir";
-        QTest::newRow("read-only file") << "readonly.txt";
-        QTest::newRow("wildcards in a missing directory") << "nowhere/*.*";
         QTest::newRow("device") << "/dev/null";
         QTest::newRow("a fifo") << "pipe";
         QTest::newRow("a link to a directory") << "dirlink";
         QTest::newRow("a link to a fifo") << "pipelink";
         QTest::newRow("a loop of links") << "loop-a";
-        QTest::newRow("a file inside a file") << "readonly.txt/x";
-        QTest::newRow("name longer than a directory entry") << QString(300, QLatin1Char('n'));
     }
-    void refusedSaves() {
+    void refusedSpecialSaves() {
         QFETCH(QString, name);
         QDir().mkdir(QStringLiteral("adir"));
-        writeRaw(QStringLiteral("readonly.txt"), "keep me");
-        QVERIFY(::chmod("readonly.txt", 0444) == 0);
         if (!isFifo("pipe"))
             QVERIFY(::mkfifo("pipe", 0644) == 0);
         ::symlink("adir", "dirlink");
@@ -184,13 +100,10 @@ private slots:
         ::symlink("loop-b", "loop-a");
         ::symlink("loop-a", "loop-b");
         const QStringList before = entriesOf(tmp.path());
-        QCOMPARE(failureOf([&] { textfile::writeFileSafely(name, "new text"); }),
-                 QString::fromUtf8("Datei %1 kann nicht erstellt werden.").arg(name));
-        QCOMPARE(readAll(QStringLiteral("readonly.txt")), QByteArray("keep me"));
+        QCOMPARE(failureOf([&] { textfile::writeFileSafely(name, "new text"); }), createFailure(name));
         QCOMPARE(entriesOf(tmp.path()), before);
         QVERIFY(QFileInfo(QStringLiteral("adir")).isDir());
         QVERIFY(isFifo("pipe"));
-        ::chmod("readonly.txt", 0644);
     }
 
     // A save through a link replaces the file at the end of the links and
@@ -386,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextFile)
-#include "test_text_file.moc"
+QTEST_GUILESS_MAIN(TestTextFileLinux)
+#include "test_text_file_linux.moc"
