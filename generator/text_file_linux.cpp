@@ -4,6 +4,7 @@
 #include "generator/text_file.h"
 
 #include "app/failure.h"
+#include "generator/file_to_end.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -181,29 +182,14 @@ QByteArray readFileBytes(const QString &name, qsizetype capacity) {
     FdCloser closer(fd);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw Failure::cannotOpen(name);
-    // Each character takes at most four bytes, so a larger file cannot fit.
-    if (st.st_size / 4 > capacity)
-        throw Failure::paneCapacity();
-
-    QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() + 65536);  // the file grew meanwhile
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n < 0)
-            throw Failure::cannotOpen(name);
-        if (n == 0)
-            break;
-        got += n;
-        if (got / 4 > capacity)
-            throw Failure::paneCapacity();
-    }
-    bytes.truncate(got);
-    return bytes;
+    return readToEnd(quint64(st.st_size), capacity, name, [fd](char *p, qsizetype n) -> qint64 {
+        for (;;) {
+            const ssize_t got = ::read(fd, p, static_cast<size_t>(n));
+            if (got < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            return got;
+        }
+    });
 }
 
 void writeFileSafely(const QString &name, QByteArrayView bytes) {

@@ -5,6 +5,7 @@
 #include "generator/text_file.h"
 
 #include "app/failure.h"
+#include "generator/file_to_end.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -203,28 +204,12 @@ QByteArray readFileBytes(const QString &name, qsizetype capacity) {
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         throw Failure::cannotOpen(name);
     const quint64 size = (quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    // Each character takes at most four bytes, so a larger file cannot fit.
-    if (size / 4 > quint64(capacity))
-        throw Failure::paneCapacity();
-
-    QByteArray bytes;
-    bytes.resize(qsizetype(size));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() + 65536);  // the file grew meanwhile
-        DWORD n = 0;
-        if (!::ReadFile(file.get(), bytes.data() + got, DWORD(std::min<qsizetype>(bytes.size() - got, 1 << 30)), &n,
-                        nullptr))
-            throw Failure::cannotOpen(name);
-        if (n == 0)
-            break;
-        got += n;
-        if (got / 4 > capacity)
-            throw Failure::paneCapacity();
-    }
-    bytes.truncate(got);
-    return bytes;
+    return readToEnd(size, capacity, name, [&file](char *p, qsizetype n) -> qint64 {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), p, DWORD(std::min<qsizetype>(n, 1 << 30)), &got, nullptr))
+            return -1;
+        return got;
+    });
 }
 
 void writeFileSafely(const QString &name, QByteArrayView bytes) {

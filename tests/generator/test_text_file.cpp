@@ -2,18 +2,10 @@
 // sees: what every system does alike. test_text_file_<system>.cpp has the rest.
 #include "text_file_checks.h"
 
-#include <QTemporaryDir>
 
-class TestTextFile : public QObject {
+class TestTextFile : public InScratchFolder {
     Q_OBJECT
-    QTemporaryDir tmp;
-    QString oldCwd;
 private slots:
-    void init() {
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(tmp.path()));
-    }
-    void cleanup() { QDir::setCurrent(oldCwd); }
 
     void readFailures_data() {
         QTest::addColumn<QString>("name");

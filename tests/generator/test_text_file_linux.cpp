@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,16 +24,9 @@ bool isFifo(const char *path) {
 
 }  // namespace
 
-class TestTextFileLinux : public QObject {
+class TestTextFileLinux : public InScratchFolder {
     Q_OBJECT
-    QTemporaryDir tmp;
-    QString oldCwd;
 private slots:
-    void init() {
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(tmp.path()));
-    }
-    void cleanup() { QDir::setCurrent(oldCwd); }
 
     void deviceIsNotRead() {
         QCOMPARE(failureOf([] { textfile::readTextFile(QStringLiteral("/dev/null")); }),

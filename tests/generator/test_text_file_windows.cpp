@@ -4,7 +4,6 @@
 #include "text_file_checks.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <string>
 #include <windows.h>
 
@@ -38,16 +37,9 @@ bool underWine() {
 
 }  // namespace
 
-class TestTextFileWindows : public QObject {
+class TestTextFileWindows : public InScratchFolder {
     Q_OBJECT
-    QTemporaryDir tmp;
-    QString oldCwd;
 private slots:
-    void init() {
-        oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(tmp.path()));
-    }
-    void cleanup() { QDir::setCurrent(oldCwd); }
 
     // Device names are never opened: opening one can set the device going.
     void deviceNames_data() {

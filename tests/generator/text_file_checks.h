@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -56,3 +57,21 @@ inline QByteArray largeList(char mark, int entries) {
         out += mark + QByteArray::number(i) + " of the " + mark + " list\r\n";
     return out;
 }
+
+// The tests of a class that derives from this run with one scratch folder,
+// tmp, as the current directory.
+class InScratchFolder : public QObject {
+    Q_OBJECT
+protected:
+    QTemporaryDir tmp;
+
+private slots:
+    void init() {
+        oldCwd_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(tmp.path()));
+    }
+    void cleanup() { QDir::setCurrent(oldCwd_); }
+
+private:
+    QString oldCwd_;
+};

@@ -2,10 +2,14 @@
 // The real program run from a terminal with --names, as a child process: its
 // exit status, its output and what it says on standard error.
 #include <QByteArray>
+#include <QFile>
+#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 struct Run {
     int status = -1;
@@ -48,3 +52,15 @@ inline bool oneErrorLine(const Run &r) {
     return r.err.startsWith("vexotool: ") && r.err.endsWith('\n') && r.err.count('\n') == 1;
 }
 
+
+// A test class with a folder of word lists of its own.
+class WithListFolder : public QObject {
+protected:
+    QTemporaryDir dir_;
+
+    QString lists() const { return dir_.path(); }
+    void writeList(const QString &name, const QByteArray &bytes) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    }
+};

@@ -8,15 +8,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
-class TestCommandLineLinux : public QObject {
+class TestCommandLineLinux : public WithListFolder {
     Q_OBJECT
-    QTemporaryDir dir_;
-
-    QString lists() const { return dir_.path(); }
-    void writeList(const QString &name, const QByteArray &bytes) {
-        QFile f(dir_.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-    }
 
 private slots:
     void initTestCase() {

@@ -15,19 +15,13 @@
 #include <QTest>
 
 
-class TestCommandLineProcess : public QObject {
+class TestCommandLineProcess : public WithListFolder {
     Q_OBJECT
-    QTemporaryDir dir_;
 
-    QString lists() const { return dir_.path(); }
     // The system's words for why a file cannot be opened.
     static QByteArray systemReason(const QString &path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QByteArray("<opened>") : file.errorString().toUtf8();
-    }
-    void writeList(const QString &name, const QByteArray &bytes) {
-        QFile f(dir_.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
     }
     QStringList names(const QStringList &extra) { return lines(run(QStringList{"--lists", lists()} + extra).out); }
 

@@ -15,14 +15,8 @@ std::wstring native(const QString &path) { return QDir::toNativeSeparators(path)
 
 }  // namespace
 
-class TestCommandLineWindows : public QObject {
+class TestCommandLineWindows : public WithListFolder {
     Q_OBJECT
-    QTemporaryDir dir_;
-
-    void writeList(const QString &name, const QByteArray &bytes) {
-        QFile f(dir_.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-    }
 
 private slots:
     void initTestCase() {
