@@ -1,5 +1,5 @@
 // The command line on Windows: a reader that closes the pipe early ends the
-// program quietly, as on Linux.
+// program quietly, as on Linux; on a console every character of a name shows.
 #include "command_line_runs.h"
 
 #include <QDir>
@@ -7,11 +7,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <thread>
+#include <vector>
 #include <windows.h>
 
 namespace {
 
 std::wstring native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+std::wstring commandFor(const QString &lists, const wchar_t *options) {
+    return L"\"" + native(QStringLiteral(VEXO_PROGRAM)) + L"\" --lists \"" + native(lists) + L"\" " + options;
+}
+
+// Everything a pipe gives until its writing end is closed.
+QByteArray readToEnd(HANDLE pipe) {
+    QByteArray all;
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        all.append(buffer, got);
+    return all;
+}
 
 }  // namespace
 
@@ -23,6 +39,60 @@ private slots:
         QVERIFY(dir_.isValid());
         writeList(QStringLiteral("wordlist1.txt"), "Ash\r\nBirch\r\n");
         writeList(QStringLiteral("wordlist2.txt"), "Vale\r\nCrown\r\n");
+        QVERIFY(QDir(lists()).mkdir(QStringLiteral("accents")));
+        writeList(QStringLiteral("accents/wordlist1.txt"), "Zo\xc3\xab\r\n");
+        writeList(QStringLiteral("accents/wordlist2.txt"), "\xce\xa9mega\r\n");
+    }
+
+    // On a console the names are text: a character outside the console's code
+    // page (an Omega) shows as itself. The console here is a pseudo console,
+    // whose screen comes out of a pipe in UTF-8.
+    void consoleShowsEveryCharacter() {
+        HANDLE inputRead = nullptr, inputWrite = nullptr, outputRead = nullptr, outputWrite = nullptr;
+        QVERIFY(::CreatePipe(&inputRead, &inputWrite, nullptr, 0) && ::CreatePipe(&outputRead, &outputWrite, nullptr, 0));
+        HPCON console = nullptr;
+        const HRESULT made = ::CreatePseudoConsole(COORD{100, 25}, inputRead, outputWrite, 0, &console);
+        ::CloseHandle(inputRead);
+        ::CloseHandle(outputWrite);
+        if (made != S_OK) {
+            ::CloseHandle(inputWrite);
+            ::CloseHandle(outputRead);
+            QSKIP("no pseudo console here");
+        }
+        // The screen is read while it is written: a pseudo console whose
+        // output nobody reads can wait for ever.
+        QByteArray screen;
+        std::thread reader([&] { screen = readToEnd(outputRead); });
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        std::vector<char> attributes(size);
+        STARTUPINFOEXW startup{};
+        startup.StartupInfo.cb = sizeof startup;
+        startup.lpAttributeList = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+        const bool ready = ::InitializeProcThreadAttributeList(startup.lpAttributeList, 1, 0, &size) &&
+                           ::UpdateProcThreadAttribute(startup.lpAttributeList, 0, PROC_THREAD_ATTRIBUTE_PSEUDOCONSOLE,
+                                                       console, sizeof console, nullptr, nullptr);
+        std::wstring command = commandFor(dir_.filePath(QStringLiteral("accents")), L"--names 3");
+        PROCESS_INFORMATION process{};
+        const bool started = ready && ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
+                                                       EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                                                       &startup.StartupInfo, &process);
+        DWORD status = 1;
+        if (started) {
+            ::WaitForSingleObject(process.hProcess, 60000);
+            ::GetExitCodeProcess(process.hProcess, &status);
+            ::CloseHandle(process.hProcess);
+            ::CloseHandle(process.hThread);
+        }
+        ::ClosePseudoConsole(console);
+        reader.join();
+        ::CloseHandle(outputRead);
+        ::CloseHandle(inputWrite);
+        if (ready)
+            ::DeleteProcThreadAttributeList(startup.lpAttributeList);
+        QVERIFY(started);
+        QCOMPARE(status, DWORD(0));
+        QVERIFY2(screen.contains("Zo\xc3\xab \xce\xa9mega"), screen.toPercentEncoding(" ").constData());
     }
 
     // The reader of the pipe reads a little and closes its end: the program
@@ -43,8 +113,7 @@ private slots:
         startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
         startup.hStdOutput = writer;
         startup.hStdError = err;
-        std::wstring command = L"\"" + native(QStringLiteral(VEXO_PROGRAM)) + L"\" --lists \"" + native(dir_.path()) +
-                               L"\" --names 1000000000";
+        std::wstring command = commandFor(lists(), L"--names 1000000000");
         PROCESS_INFORMATION process{};
         const bool started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                                               nullptr, nullptr, &startup, &process);
