@@ -95,6 +95,7 @@ TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSiz
     client->setPalette(palette);
     buildGraphics();
     buildControls();
+    addOtherNames();
     addNameKeeping();
     addActions(menuCommands());
     connect(client, &GraphicPanel::backgroundClicked, this, failures::guarded([this] { FormClick(); }));
@@ -322,6 +323,23 @@ void TForm1::Credits1Click() { windows::Show(Form8); }
 void TForm1::Whatsnew1Click() { windows::Show(Form13); }
 void TForm1::Support1Click() { windows::Show(Form10); }
 void TForm1::KnownBugs1Click() { windows::Show(Form9); }
+
+// Other kinds of names ----------------------------------------------------
+
+void TForm1::addOtherNames() {
+    SelectTool1->addSeparator();
+    OtherNames1 = SelectTool1->addMenu(QStringLiteral("Autres noms"));
+    OtherNames1->setObjectName(QStringLiteral("OtherNames1"));
+    for (const modes::ModeInfo &kind : modes::kModes) {
+        if (!kind.otherNamesItem)
+            continue;
+        const modes::Mode mode = kind.mode;
+        QAction *item = addCommand(OtherNames1, u8(kind.otherNamesItem), {}, [this, mode] { SelectMode(mode); });
+        QString name = QString::fromLatin1(kind.key);
+        name[0] = name[0].toUpper();
+        item->setObjectName(name + QStringLiteral("NameCreator1"));
+    }
+}
 
 // Keeping names ------------------------------------------------------------
 

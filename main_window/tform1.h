@@ -43,6 +43,9 @@ public:
     // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
     // in the result panes' context menu.
     QAction *GeneratedNames1 = nullptr, *CopyName1 = nullptr;
+    // The kinds of names beyond the tool band's five: "Outils" > "Autres noms",
+    // one item a kind, each named after its key ("TownNameCreator1").
+    QMenu *OtherNames1 = nullptr;
 
     // The menu's commands; every window of the program carries them so their
     // shortcuts work wherever the focus is.
@@ -81,6 +84,7 @@ private:
     void buildGraphics();
     void buildControls();
     void buildMenu();
+    void addOtherNames();
     void addNameKeeping();
     void recordNameIfChanged(const QString &before1, const QString &before2);
     void RefreshCounts();

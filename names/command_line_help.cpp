@@ -14,9 +14,9 @@ names instead, one a line, and opens no window: it needs no display.
 
 Options:
   --names N         print N names (a whole number, 0 or more)
-  --mode MODE       the kind of name: title (the default), hero, item,
-                    equipment or skill
-  --gender GENDER   male (the default) or female; with --mode hero only
+)";
+
+const char *const kOptions = R"(  --gender GENDER   male (the default) or female; with --mode hero only
   --lists DIR       read the word lists from DIR instead of the current
                     directory
   --seed S          start the random source at S, a whole number from 0 to
@@ -62,10 +62,34 @@ Examples:
   vexotool --names 5 --lists ~/my-lists --seed 1234 --format json
 )";
 
+// An option's description, wrapped in its column at the help's width.
+QString optionLine(const QString &option, const QString &description) {
+    constexpr qsizetype kColumn = 20, kWidth = 78;
+    QString text = QStringLiteral("  ") + option.leftJustified(kColumn - 3) + QLatin1Char(' ');
+    qsizetype lineStart = 0;
+    for (const QString &word : description.split(QLatin1Char(' '))) {
+        if (text.size() - lineStart > kColumn) {
+            if (text.size() - lineStart + 1 + word.size() > kWidth) {
+                text += QLatin1Char('\n');
+                lineStart = text.size();
+                text += QString(kColumn, QLatin1Char(' '));
+            } else {
+                text += QLatin1Char(' ');
+            }
+        }
+        text += word;
+    }
+    return text + QLatin1Char('\n');
+}
+
 }  // namespace
 
 QString helpText() {
     QString text = QString::fromUtf8(kIntro);
+    QString choices = modeChoices();
+    choices.insert(choices.indexOf(QLatin1Char(',')), QStringLiteral(" (the default)"));
+    text += optionLine(QStringLiteral("--mode MODE"), QStringLiteral("the kind of name: ") + choices);
+    text += QString::fromUtf8(kOptions);
     const auto row = [&](const QString &what, const char *list1, const char *list2) {
         text += QStringLiteral("  %1%2 %3\n").arg(what.leftJustified(18), QLatin1String(list1), QLatin1String(list2));
     };

@@ -8,16 +8,6 @@ namespace commandline {
 
 namespace {
 
-struct ModeName {
-    const char *name;
-    modes::Mode mode;
-};
-constexpr std::array<ModeName, 5> kModeNames = {{{"title", modes::Mode::GameTitle},
-                                                 {"hero", modes::Mode::Hero},
-                                                 {"item", modes::Mode::Item},
-                                                 {"equipment", modes::Mode::Equipment},
-                                                 {"skill", modes::Mode::Skill}}};
-
 constexpr std::array<const char *, 6> kValueOptions = {"names", "mode", "gender", "lists", "seed", "format"};
 constexpr std::array<const char *, 3> kFlags = {"unique", "help", "version"};
 
@@ -68,11 +58,16 @@ ParsedArguments usageError(const QString &message) {
 
 }  // namespace
 
-const char *modeOptionName(modes::Mode mode) {
-    for (const ModeName &m : kModeNames)
-        if (m.mode == mode)
-            return m.name;
-    return "";
+const char *modeOptionName(modes::Mode mode) { return modes::info(mode).key; }
+
+QString modeChoices() {
+    QString choices;
+    for (size_t i = 0; i < modes::kModes.size(); ++i) {
+        if (i > 0)
+            choices += i + 1 == modes::kModes.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        choices += QLatin1String(modes::kModes[i].key);
+    }
+    return choices;
 }
 
 bool isCommandLineOption(QStringView argument) {
@@ -123,14 +118,13 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             request.count = *n;
         } else if (name == u"mode") {
             bool known = false;
-            for (const ModeName &m : kModeNames)
-                if (value == QLatin1String(m.name)) {
+            for (const modes::ModeInfo &m : modes::kModes)
+                if (value == QLatin1String(m.key)) {
                     request.mode = m.mode;
                     known = true;
                 }
             if (!known)
-                return usageError(
-                    QStringLiteral("unknown mode '%1' (title, hero, item, equipment or skill)").arg(value));
+                return usageError(QStringLiteral("unknown mode '%1' (%2)").arg(value, modeChoices()));
         } else if (name == u"gender") {
             if (value == u"male")
                 request.gender = modes::Gender::Male;

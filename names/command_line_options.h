@@ -39,6 +39,9 @@ bool isCommandLineOption(QStringView argument);
 // The value of --mode that names a mode: "title", "hero"...
 const char *modeOptionName(modes::Mode mode);
 
+// Every value of --mode, in the modes' order: "title, hero, ... or ship".
+QString modeChoices();
+
 QString helpText();
 QString versionText();
 

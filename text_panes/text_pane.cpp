@@ -1,6 +1,7 @@
 #include "text_panes/text_pane.h"
 
 #include "generator/text_file.h"
+#include "text_panes/menu_item.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ void TextPane::contextMenuEvent(QContextMenuEvent *event) {
     }
     if (!actions().isEmpty()) {
         menu->addSeparator();
-        menu->addActions(actions());
+        for (QAction *command : actions())
+            menus::addItemFor(menu.get(), command);
     }
     menu->setObjectName(QStringLiteral("textPaneMenu"));
     menu->exec(event->globalPos());

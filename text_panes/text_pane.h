@@ -38,7 +38,8 @@ public:
 protected:
     // A read-only pane offers "Copier" (the selection) and "Tout
     // sélectionner"; an editable one Qt's own menu. The pane's own actions
-    // (QWidget::addAction) follow, after a separator.
+    // (QWidget::addAction) follow, after a separator, each as an item of the
+    // menu's own, so that a screen reader reads it at every opening.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // Shift+F10 opens the context menu at the caret, as the Menu key does.
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,17 +1,16 @@
 """What a screen reader reads of the program's painted labels, through AT-SPI.
 
-Started by atspi_labels.sh with the program already running on a private X
+Started by atspi_checks.sh with the program already running on a private X
 server and accessibility bus. Windows are opened by triggering menu items
 through their accessible action, as assistive technology would, so nothing
 else on the desktop moves. Every wait is a poll with a time limit.
 """
-import argparse
+import os
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 30.0
+from atspi_tree import extents, fail, fresh, run_checks, showing, shown_frame, trigger_menu_item, wait_for, walk
 
 # The information windows: the menu item that opens each, its caption, and its
 # labels in painting order as (text, left, top) at a scale factor of 1. A text
@@ -48,76 +47,6 @@ CREDITS_LABELS = 31
 MAIN_LABELS = ["Liste de mots n°1", "Liste de mots n°2", "Nombre de mots utilisés:",
                "Nombre de mots utilisés:", "Random Game Title"]
 
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL: " + message, file=sys.stderr)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it returns something true; fails after the time limit."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree changes under us while windows open
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError("timed out waiting for " + what)
-        time.sleep(0.1)
-
-
-def fresh(accessible):
-    """The accessible with its cached properties dropped, so names are read anew."""
-    accessible.clear_cache()
-    return accessible
-
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def find_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def shown_frame(app, caption):
-    for i in range(fresh(app).childCount):
-        frame = app.getChildAtIndex(i)
-        if frame is not None and frame.name == caption and showing(frame):
-            return frame
-    return None
-
-
-def main_frame(app):
-    for i in range(fresh(app).childCount):
-        frame = app.getChildAtIndex(i)
-        if frame is not None and frame.name.startswith("Vexo Tool V 2.1") and showing(frame):
-            return frame
-    return None
-
-
-def extents(accessible):
-    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
 def labels(frame):
     """The frame's labels in tree order, each as (accessible, name, extents relative to the
     surface they are painted on, which is their parent). A label without text has no
@@ -153,15 +82,6 @@ def wait_labels(frame, count, window):
         return wait_for("%d labels in %s" % (count, window), settled, timeout=10)
     except TimeoutError:
         return labels(frame)
-
-
-def trigger_menu_item(frame, caption):
-    for node in walk(frame):
-        # The menu bar's own entries are menu items too, with their menu as child.
-        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == caption and node.childCount == 0:
-            node.queryAction().doAction(0)
-            return
-    raise LookupError("no menu item " + caption)
 
 
 def check_labels(window, found, expected, scale):
@@ -258,26 +178,11 @@ def check_tutorial_credit(app, main, catalogue):
         fail("tutorial library: the credit has no width")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--catalogue", required=True)
-    args = parser.parse_args()
-
-    try:
-        app = wait_for("the program on the accessibility bus", lambda: find_application(args.pid), timeout=60)
-        main_window = wait_for("the main window", lambda: main_frame(app), timeout=60)
-        check_main_window(app, main_window, args.scale)
-        check_information_windows(app, main_window, args.scale)
-        check_tutorial_credit(app, main_window, args.catalogue)
-    except (TimeoutError, LookupError) as error:
-        fail(str(error))
-    if failures:
-        return 1
-    print("every label read through AT-SPI")
-    return 0
+def check_all(app, main_window, args):
+    check_main_window(app, main_window, args.scale)
+    check_information_windows(app, main_window, args.scale)
+    check_tutorial_credit(app, main_window, os.path.join(args.source_dir, "tutorials", "catalogue", "index.tsv"))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks(check_all, "every label read through AT-SPI"))

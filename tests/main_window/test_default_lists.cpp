@@ -1,6 +1,6 @@
 // The default word lists as the main window holds them: every entry fits its
-// panes and can be drawn, no list repeats itself, and the men's and women's
-// first names stay apart.
+// panes and can be drawn, no list repeats itself, the men's and women's first
+// names stay apart, and the lists shipped are the lists the modes load.
 #include "app/failure_guard.h"
 #include "generator/generator_modes.h"
 #include "generator/name_generator.h"
@@ -12,6 +12,7 @@
 #include "text_panes/text_pane.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
@@ -78,6 +79,8 @@ private slots:
     void everyEntryFitsAndCanBeDrawn() {
         QFETCH(int, pair);
         const modes::FilePair files = modes::kListPairs[size_t(pair)].files;
+        for (const char *file : {files.list1File, files.list2File})
+            QVERIFY2(QFileInfo(QString::fromLatin1(file)).isFile(), qPrintable(QStringLiteral("no %1 in data/").arg(file)));
         const QStringList entries1 = entriesOf(files.list1File);
         const QStringList entries2 = entriesOf(files.list2File);
         Form1->Memo3->Load(QString::fromLatin1(files.list1File));
@@ -103,6 +106,20 @@ private slots:
         QCOMPARE(set.unreachable1, std::vector<std::uint32_t>{});
         QCOMPARE(set.unreachable2, std::vector<std::uint32_t>{});
         QCOMPARE(messages, QStringList());
+    }
+
+    // The packages ship every file of data/: that is every list a mode loads,
+    // and nothing else.
+    void shippedListsAreTheModesLists() {
+        QStringList named;
+        for (const modes::ListPair &pair : modes::kListPairs)
+            for (const char *file : {pair.files.list1File, pair.files.list2File})
+                if (!named.contains(QLatin1String(file)))
+                    named << QLatin1String(file);
+        QStringList shipped = QString::fromLatin1(SHIPPED_LISTS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        named.sort();
+        shipped.sort();
+        QCOMPARE(shipped, named);
     }
 
     void menAndWomenHaveTheirOwnNames() {

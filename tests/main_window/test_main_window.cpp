@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -307,12 +309,106 @@ private slots:
         QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Frost"));
     }
 
+    // Each kind beyond the tool band, chosen from "Outils" > "Autres noms",
+    // loads its files and relabels the window as a designed mode does; without
+    // its first list it fails as they do and changes nothing.
+    void otherKinds_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file1");
+        QTest::addColumn<QString>("file2");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("town") << "Villes et villages" << "townlist1.txt" << "townlist2.txt" << "Random Town Names" << "Create a random town name";
+        QTest::newRow("dungeon") << "Donjons et ruines" << "dungeonlist1.txt" << "dungeonlist2.txt" << "Random Dungeon Names" << "Create a random dungeon name";
+        QTest::newRow("tavern") << "Tavernes et auberges" << "tavernlist1.txt" << "tavernlist2.txt" << "Random Tavern Names" << "Create a random tavern name";
+        QTest::newRow("monster") << "Monstres" << "monsterlist1.txt" << "monsterlist2.txt" << "Random Monster Names" << "Create a random monster name";
+        QTest::newRow("guild") << "Guildes et ordres" << "guildlist1.txt" << "guildlist2.txt" << "Random Guild Names" << "Create a random guild name";
+        QTest::newRow("ship") << "Navires" << "shiplist1.txt" << "shiplist2.txt" << "Random Ship Names" << "Create a random ship name";
+    }
+    void otherKinds() {
+        QFETCH(QString, item);
+        QFETCH(QString, file1);
+        QFETCH(QString, file2);
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        QAction *action = nullptr;
+        for (QAction *a : Form1->OtherNames1->actions())
+            if (a->text() == item)
+                action = a;
+        QVERIFY2(action, qPrintable(item));
+
+        writeList(file1, entries(file1, 7));
+        writeList(file2, entries(file2, 9));
+        Form1->SelectMode(modes::Mode::Hero);
+        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        Form1->Memo2->Replace(0, QStringLiteral("Ashford"));
+        action->trigger();
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(Form1->Memo3->Line(6), file1 + QStringLiteral("6"));
+        QCOMPARE(Form1->Memo4->Line(8), file2 + QStringLiteral("8"));
+        QCOMPARE(Form1->heading(), heading);
+        QCOMPARE(accessible_labels::find(Form1->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
+        QCOMPARE(Form1->BtGenerate->text(), caption);
+        QCOMPARE(Form1->Memo1->Text(), QStringLiteral("\r\n"));
+        QCOMPARE(Form1->Memo2->Text(), QStringLiteral("\r\n"));
+        QVERIFY(!Form1->Btmale->isVisibleTo(Form1));
+        QVERIFY(!Form1->BtFemale->isVisibleTo(Form1));
+        QTRY_COMPARE(Form1->Edit1->text(), QStringLiteral("7"));
+        QTRY_COMPARE(Form1->Edit2->text(), QStringLiteral("9"));
+
+        // Without its first list: the designed message, and nothing changes.
+        Form1->SelectMode(modes::Mode::Hero);
+        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list1 = Form1->Memo3->Text(), list2 = Form1->Memo4->Text();
+        QVERIFY(QFile::remove(file1));
+        action->trigger();
+        QCOMPARE(messages, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(file1)});
+        QCOMPARE(Form1->Memo3->Text(), list1);
+        QCOMPARE(Form1->Memo4->Text(), list2);
+        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
+        QCOMPARE(Form1->BtGenerate->text(), QStringLiteral("Create a random hero name"));
+        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(Form1->Btmale->isVisibleTo(Form1));
+        QVERIFY(Form1->BtFemale->isVisibleTo(Form1));
+    }
+
+    // Every mode's heading stays clear of the dark frame of list 2 (from x 520),
+    // and its button caption shows whole within the generate button, in the
+    // fonts the window draws them with.
+    void headingsAndCaptionsFit_data() {
+        QTest::addColumn<int>("mode");
+        for (const modes::ModeInfo &m : modes::kModes)
+            QTest::newRow(m.key) << int(m.mode);
+    }
+    void headingsAndCaptionsFit() {
+        QFETCH(int, mode);
+        const modes::ModeInfo &m = modes::kModes[size_t(mode)];
+        GraphicPanel *client = Form1->client;
+        const QString before = client->labelText(QStringLiteral("Label5"));
+        client->setLabelText(QStringLiteral("Label5"), QString::fromLatin1(m.heading));
+        const QRect heading = client->labelRect(QStringLiteral("Label5"));
+        client->setLabelText(QStringLiteral("Label5"), before);
+        QVERIFY2(heading.right() < 520, qPrintable(QStringLiteral("%1 reaches x %2").arg(m.heading).arg(heading.right())));
+
+        QPushButton *button = Form1->BtGenerate;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = QString::fromLatin1(m.buttonCaption);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int width = button->fontMetrics().horizontalAdvance(option.text);
+        qInfo("%s: heading %d of %d px, caption %d of %d px", m.key, heading.right() - 192 + 1, 520 - 192, width,
+              contents.width());
+        QVERIFY2(width <= contents.width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(option.text).arg(width).arg(contents.width())));
+    }
+
     void generateDrawsFromTheLists() {
         Form1->Timer1->stop();
         Form1->Memo3->setPaneText(QStringLiteral("Crimson\n"));
         Form1->Memo4->setPaneText(QStringLiteral("Crown\n"));
         Form1->Edit1->setText(QStringLiteral("1"));
         Form1->Edit2->setText(QStringLiteral("1"));
+        Form1->Memo1->Replace(0, QString());
         // Clicks within one millisecond draw alike: let the clock move between them.
         for (int i = 0; i < 200 && Form1->Memo1->Line(0).isEmpty(); ++i) {
             Form1->BtGenerate->click();
@@ -327,15 +423,19 @@ private slots:
         Form1->Timer1->start();
     }
 
-    // The menu bar as designed, item by item, with the one added command at
-    // the end of "Outils" after a separator, without a shortcut.
+    // The menu bar as designed, item by item, with the additions at the end of
+    // "Outils", each after a separator and without a shortcut: the submenu of
+    // the other kinds of names, and "Noms générés".
     void menuItemsInTheirPlaces() {
         const std::pair<QMenu *, QStringList> menus[] = {
             {Form1->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
                             u8("Sauvegarder liste n°2|Ctrl+D"), u8("Quitter|Ctrl+X")}},
             {Form1->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
                                   u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
-                                  u8("Générateur de noms de magie|"), u8("-"), u8("Noms générés|")}},
+                                  u8("Générateur de noms de magie|"), u8("-"), u8("Autres noms|"), u8("-"),
+                                  u8("Noms générés|")}},
+            {Form1->OtherNames1, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
+                                  u8("Monstres|"), u8("Guildes et ordres|"), u8("Navires|")}},
             {Form1->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
             {Form1->Help1, {u8("Support|"), u8("Tutoriels|")}}};
         QStringList titles;
@@ -346,7 +446,8 @@ private slots:
                 items << (action->isSeparator() ? u8("-") : action->text() + u8("|") + action->shortcut().toString());
             QCOMPARE(items, expected);
         }
-        QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Version"), u8("Aide")}));
+        QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Autres noms"), u8("Version"), u8("Aide")}));
+        QCOMPARE(Form1->SelectTool1->actions().at(6)->menu(), Form1->OtherNames1);
         QCOMPARE(Form1->MainMenu1->actions().size(), 4);
         QCOMPARE(Form1->GeneratedNames1, Form1->SelectTool1->actions().last());
         QVERIFY(!Form1->menuCommands().contains(Form1->GeneratedNames1));

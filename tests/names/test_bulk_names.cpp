@@ -162,6 +162,7 @@ private slots:
         QCOMPARE(files(Mode::Hero, Gender::Male), (QStringList{"charlist1.txt", "charlist2.txt"}));
         QCOMPARE(files(Mode::Hero, Gender::Female), (QStringList{"charlist3.txt", "charlist2.txt"}));
         QCOMPARE(files(Mode::Skill, std::nullopt), (QStringList{"skillist1.txt", "skillist2.txt"}));
+        QCOMPARE(files(Mode::Ship, std::nullopt), (QStringList{"shiplist1.txt", "shiplist2.txt"}));
     }
 };
 

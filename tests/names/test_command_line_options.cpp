@@ -2,6 +2,7 @@
 // line a wrong one gets.
 #include "names/command_line_options.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using commandline::ParsedArguments;
@@ -34,8 +35,6 @@ private slots:
             << true << int(nameformat::Format::Json);
         QTest::newRow("hero, male") << QStringList{"--names", "1", "--mode", "hero", "--gender", "male"} << quint64(1)
                                     << hero << int(modes::Gender::Male) << QString() << qint64(-1) << false << text;
-        QTest::newRow("each mode: skill") << QStringList{"--names", "1", "--mode", "skill"} << quint64(1)
-                                          << int(modes::Mode::Skill) << -1 << QString() << qint64(-1) << false << text;
         QTest::newRow("equipment, csv, seed 0")
             << QStringList{"--names", "3", "--mode", "equipment", "--format", "csv", "--seed", "0"} << quint64(3)
             << int(modes::Mode::Equipment) << -1 << QString() << qint64(0) << false << int(nameformat::Format::Csv);
@@ -58,6 +57,44 @@ private slots:
         QTEST(r.seed ? qint64(*r.seed) : qint64(-1), "seed");
         QTEST(r.unique, "unique");
         QTEST(int(r.format), "format");
+    }
+
+    // Every mode by its name on the command line, and its line in the help
+    // with the two files it reads.
+    void modes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("files");
+        using modes::Mode;
+        QTest::newRow("title") << "title" << int(Mode::GameTitle) << "wordlist1.txt wordlist2.txt";
+        QTest::newRow("hero") << "hero" << int(Mode::Hero) << "charlist1.txt charlist2.txt";
+        QTest::newRow("item") << "item" << int(Mode::Item) << "itemlist1.txt itemlist2.txt";
+        QTest::newRow("equipment") << "equipment" << int(Mode::Equipment) << "equilist1.txt equilist2.txt";
+        QTest::newRow("skill") << "skill" << int(Mode::Skill) << "skillist1.txt skillist2.txt";
+        QTest::newRow("town") << "town" << int(Mode::Town) << "townlist1.txt townlist2.txt";
+        QTest::newRow("dungeon") << "dungeon" << int(Mode::Dungeon) << "dungeonlist1.txt dungeonlist2.txt";
+        QTest::newRow("tavern") << "tavern" << int(Mode::Tavern) << "tavernlist1.txt tavernlist2.txt";
+        QTest::newRow("monster") << "monster" << int(Mode::Monster) << "monsterlist1.txt monsterlist2.txt";
+        QTest::newRow("guild") << "guild" << int(Mode::Guild) << "guildlist1.txt guildlist2.txt";
+        QTest::newRow("ship") << "ship" << int(Mode::Ship) << "shiplist1.txt shiplist2.txt";
+    }
+    void modes() {
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        QFETCH(QString, files);
+        const ParsedArguments parsed = commandline::parseArguments({QStringLiteral("--names"), QStringLiteral("2"),
+                                                                    QStringLiteral("--mode"), name});
+        QCOMPARE(parsed.action, Action::Names);
+        QCOMPARE(int(parsed.request.mode), mode);
+        QCOMPARE(QString::fromLatin1(commandline::modeOptionName(parsed.request.mode)), name);
+        const QString help = commandline::helpText();
+        QVERIFY2(help.contains(QStringLiteral("\n  ") + name.leftJustified(18) + files + QLatin1Char('\n')),
+                 qPrintable(name));
+        // Named among the values of --mode in the description of the options.
+        const QString modeOption = help.section(QStringLiteral("\n  --mode MODE"), 1)
+                                       .section(QStringLiteral("\n  --gender GENDER"), 0, 0)
+                                       .simplified();
+        QVERIFY2(modeOption.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))), qPrintable(modeOption));
     }
 
     void helpAndVersionWin_data() {
@@ -93,10 +130,13 @@ private slots:
         QTest::newRow("N beyond 64 bits") << QStringList{"--names", "99999999999999999999"}
                                           << "--names wants a whole number of 0 or more, not '99999999999999999999'";
         QTest::newRow("N without a value") << QStringList{"--names"} << "--names needs a value";
-        QTest::newRow("bad mode") << QStringList{"--names", "1", "--mode", "monster"}
-                                  << "unknown mode 'monster' (title, hero, item, equipment or skill)";
+        const QString modes = QStringLiteral("title, hero, item, equipment, skill, town, dungeon, tavern, monster, guild or ship");
+        QTest::newRow("bad mode") << QStringList{"--names", "1", "--mode", "dragon"}
+                                  << QStringLiteral("unknown mode 'dragon' (%1)").arg(modes);
         QTest::newRow("mode in capitals") << QStringList{"--names", "1", "--mode", "Hero"}
-                                          << "unknown mode 'Hero' (title, hero, item, equipment or skill)";
+                                          << QStringLiteral("unknown mode 'Hero' (%1)").arg(modes);
+        QTest::newRow("plural kind") << QStringList{"--names", "1", "--mode", "ships"}
+                                     << QStringLiteral("unknown mode 'ships' (%1)").arg(modes);
         QTest::newRow("bad gender") << QStringList{"--names", "1", "--mode", "hero", "--gender", "other"}
                                     << "unknown gender 'other' (male or female)";
         QTest::newRow("gender without hero") << QStringList{"--names", "1", "--gender", "female"}

@@ -38,6 +38,13 @@ private slots:
         writeList(QStringLiteral("itemlist2.txt"), "Blade\n");
         QVERIFY(QDir(lists()).mkdir(QStringLiteral("equilist1.txt")));
         writeList(QStringLiteral("equilist2.txt"), "Blade\n");
+        // The other kinds: one entry a list, named after its file; ships
+        // without their second list.
+        for (const char *kind : {"town", "dungeon", "tavern", "monster", "guild", "ship"})
+            for (const char *list : {"1", "2"})
+                writeList(QStringLiteral("%1list%2.txt").arg(QLatin1String(kind), QLatin1String(list)),
+                          QByteArray(kind) + "list" + list + "\r\n");
+        QVERIFY(QFile::remove(dir_.filePath(QStringLiteral("shiplist2.txt"))));
     }
 
     void usageErrors_data() {
@@ -132,6 +139,21 @@ private slots:
         QCOMPARE(tooMany.out, QByteArray());
     }
 
+    // Each kind beyond the window's tool band draws from its own two lists.
+    void otherKindsDrawFromTheirLists_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"town", "dungeon", "tavern", "monster", "guild"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void otherKindsDrawFromTheirLists() {
+        QFETCH(QString, kind);
+        const Run r = run({"--lists", lists(), "--names", "3", "--mode", kind});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QByteArray());
+        const QString name = QStringLiteral("%1list1 %1list2").arg(kind);
+        QCOMPARE(lines(r.out), (QStringList{name, name, name}));
+    }
+
     void unreadableLists_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("file");
@@ -141,6 +163,8 @@ private slots:
         QTest::newRow("a directory") << QStringList{"--mode", "equipment"} << "equilist1.txt"
                                      << QByteArray("it is a directory");
         QTest::newRow("no entry") << QStringList{"--mode", "item"} << "itemlist1.txt" << QByteArray("holds no entry");
+        QTest::newRow("missing second list") << QStringList{"--mode", "ship"} << "shiplist2.txt"
+                                             << systemReason(dir_.filePath(QStringLiteral("shiplist2.txt")));
         const QString inMissingFolder = QDir::toNativeSeparators(QStringLiteral("no-such-folder/wordlist1.txt"));
         QTest::newRow("missing folder") << QStringList{"--lists", "no-such-folder"} << inMissingFolder
                                         << systemReason(inMissingFolder);

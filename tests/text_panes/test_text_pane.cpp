@@ -4,12 +4,18 @@
 #include "text_panes/text_pane.h"
 #include "pane_file_cases.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -106,6 +112,50 @@ private slots:
 
     void saveKeepsTheLoadedEncoding_data() { panefiles::addRoundTripRows(); }
     void saveKeepsTheLoadedEncoding() { panefiles::checkRoundTrip<TextPane>(); }
+
+    // A command that several panes share (QWidget::addAction), as the result
+    // panes share "Copier le nom", is in every opening of every pane's menu as
+    // a screen reader reads it: each item there, by name, and choosing the
+    // command's item through the accessibility interface runs the command.
+    void sharedCommandReadInEveryMenu() {
+        QWidget window;
+        TextPane *first = makePane(&window);
+        TextPane *second = makePane(&window);
+        QAction command(QStringLiteral("Copier le nom"));
+        int runs = 0;
+        connect(&command, &QAction::triggered, this, [&] { ++runs; });
+        for (TextPane *pane : {first, second}) {
+            pane->setReadOnly(true);
+            pane->addAction(&command);
+        }
+        const QStringList expected = {QStringLiteral("Copier"), QString(), QString::fromUtf8("Tout sélectionner"),
+                                      QString(), QStringLiteral("Copier le nom")};
+        int opening = 0;
+        for (TextPane *pane : {first, second, first, second}) {
+            ++opening;
+            QStringList read;
+            QTimer::singleShot(0, this, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+                QAccessibleInterface *item = nullptr;
+                for (int i = 0; i < face->childCount(); ++i) {
+                    item = face->child(i);
+                    read << (item && item->isValid() ? item->text(QAccessible::Name) : QStringLiteral("(nothing)"));
+                }
+                if (item && item->isValid() && item->actionInterface())
+                    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                menu->close();
+            });
+            const QPoint at(5, 5);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(pane->viewport(), &event);
+            QVERIFY2(read == expected,
+                     qPrintable(QStringLiteral("opening %1 reads %2").arg(opening).arg(read.join(u'|'))));
+            QCOMPARE(runs, opening);
+        }
+    }
 
     void failedLoadLeavesPane() {
         TextPane pane;
