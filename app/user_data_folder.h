@@ -6,8 +6,9 @@
 namespace userdata {
 
 // Linux: ${XDG_DATA_HOME:-~/.local/share}/vexotool (a relative XDG_DATA_HOME
-// is ignored, as the desktop's rules say). Windows: the user's roaming
-// application data folder, %APPDATA%\vexotool. With the system's separators.
+// is ignored, as the desktop's rules say). Windows: %APPDATA%\vexotool, the
+// user's roaming application data folder (the system's own record of it when
+// APPDATA is not an absolute path). With the system's separators.
 QString folder();
 
 }  // namespace userdata

@@ -15,11 +15,24 @@ class TestFavouritesWindows : public QObject {
     QTemporaryDir tmp;
 
 private slots:
+    // %APPDATA%\vexotool\favourites.txt; a relative APPDATA is no folder of
+    // the user's, and the system's own record of the folder serves.
+    void defaultPathIsInAppData_data() {
+        QTest::addColumn<QString>("appData");
+        QTest::addColumn<QString>("expected");
+        const QString known = qEnvironmentVariable("APPDATA");
+        QTest::newRow("as the system sets it") << known << known + QStringLiteral("\\vexotool\\favourites.txt");
+        QTest::newRow("set elsewhere") << "D:\\Profiles\\ann" << "D:\\Profiles\\ann\\vexotool\\favourites.txt";
+        QTest::newRow("relative, ignored") << "data" << known + QStringLiteral("\\vexotool\\favourites.txt");
+    }
     void defaultPathIsInAppData() {
-        const QString appData = qEnvironmentVariable("APPDATA");
-        QVERIFY(!appData.isEmpty());
-        QCOMPARE(favourites::defaultPath().toLower(),
-                 QDir::toNativeSeparators(appData + QStringLiteral("/vexotool/favourites.txt")).toLower());
+        QFETCH(QString, appData);
+        QFETCH(QString, expected);
+        const QByteArray old = qgetenv("APPDATA");
+        qputenv("APPDATA", appData.toUtf8());
+        const QString got = favourites::defaultPath();
+        qputenv("APPDATA", old);
+        QCOMPARE(got.toLower(), expected.toLower());
     }
 
     // Another program writing the file: nothing is read half-written, and
