@@ -1,3 +1,14 @@
+# The system the program is built for. A concern that differs between the
+# systems keeps one source file per system, named <concern>_<system>.cpp, and
+# its library lists it as <concern>_${VEXO_PLATFORM}.cpp.
+if(WIN32)
+  set(VEXO_PLATFORM windows)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(VEXO_PLATFORM linux)
+else()
+  message(FATAL_ERROR "Vexo Tool builds for Linux and Windows, not for ${CMAKE_SYSTEM_NAME}")
+endif()
+
 # Settings every target of our own gets: strict warnings (errors in our code)
 # and, when asked for, the sanitizers.
 function(vexo_defaults target)

@@ -200,7 +200,7 @@ void DirectoryListBox::setDirLabel(LabelSink sink, const QFont &font) {
 
 void DirectoryListBox::showLabel() {
     if (label_)
-        label_(shortenedPath(directory_, width(), QFontMetrics(labelFont_)));
+        label_(shortenedPath(QDir::toNativeSeparators(directory_), width(), QFontMetrics(labelFont_)));
 }
 
 // ---- DriveComboBox ----

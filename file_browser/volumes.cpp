@@ -1,11 +1,10 @@
+// The drives' lines and which drive holds a path, and the drives of a Linux
+// mount table; the drives of this system now are read in volumes_<system>.cpp.
 #include "file_browser/volumes.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
-#include <QStorageInfo>
 #include <algorithm>
 
 namespace browser {
@@ -134,28 +133,6 @@ bool classify(const MountLine &m, const VolumeFacts &facts, DriveKind &kind) {
     return isRoot;  // the root is a drive whatever it is made of
 }
 
-QString liveLabel(const QString &mountPoint, const QString &) {
-    return QStorageInfo(mountPoint).name();
-}
-
-bool liveRemovable(const QString &device) {
-    const QString node = QFileInfo(device).canonicalFilePath();
-    if (node.isEmpty())
-        return false;
-    QString sysPath = QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(node).fileName()).canonicalFilePath();
-    if (sysPath.isEmpty())
-        return false;
-    if (QFile::exists(sysPath + QStringLiteral("/partition")))
-        sysPath = QFileInfo(sysPath).path();
-    QFile flag(sysPath + QStringLiteral("/removable"));
-    return flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1";
-}
-
-QHash<QString, QString> &rememberedDirectories() {
-    static QHash<QString, QString> directories;
-    return directories;
-}
-
 }  // namespace
 
 QString driveText(const QString &mountPoint, DriveKind kind, const QString &label, const QString &share) {
@@ -202,36 +179,29 @@ QList<Volume> volumesFromMountInfo(const QByteArray &mountInfo, const VolumeFact
     return volumes;
 }
 
-QList<Volume> mountedVolumes() {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    QByteArray text;
-    if (table.open(QIODevice::ReadOnly))
-        text = table.readAll();
-    QList<Volume> volumes = volumesFromMountInfo(text, {liveLabel, liveRemovable, QDir::homePath()});
-    if (volumes.isEmpty() || volumes.first().mountPoint != QLatin1String("/"))
-        volumes.prepend({QStringLiteral("/"), DriveKind::Fixed, driveText(QStringLiteral("/"), DriveKind::Fixed, {}, {})});
-    return volumes;
+namespace {
+
+// A drive of a system with drive letters: "c:".
+bool isDriveLetter(QStringView mountPoint) {
+    return mountPoint.size() == 2 && mountPoint[1] == QLatin1Char(':') && mountPoint[0].unicode() < 128 &&
+           mountPoint[0].isLetter();
 }
+
+}  // namespace
 
 qsizetype volumeIndexOf(const QString &path, const QList<Volume> &volumes) {
     qsizetype best = -1;
     for (qsizetype i = 0; i < volumes.size(); ++i) {
         const QString &mp = volumes[i].mountPoint;
-        const bool holds = mp == QLatin1String("/") ? path.startsWith(QLatin1Char('/')) : isUnder(path, mp);
+        bool holds;
+        if (isDriveLetter(mp))
+            holds = path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].toLower() == mp[0].toLower();
+        else
+            holds = mp == QLatin1String("/") ? path.startsWith(QLatin1Char('/')) : isUnder(path, mp);
         if (holds && (best < 0 || mp.size() > volumes[best].mountPoint.size()))
             best = i;
     }
     return best;
 }
-
-namespace drive_memory {
-
-void remember(const QString &mountPoint, const QString &directory) { rememberedDirectories()[mountPoint] = directory; }
-
-QString directoryFor(const QString &mountPoint) { return rememberedDirectories().value(mountPoint, mountPoint); }
-
-void forgetAll() { rememberedDirectories().clear(); }
-
-}  // namespace drive_memory
 
 }  // namespace browser

@@ -45,7 +45,9 @@ QString whyUnreadable(const QString &path) {
 DrawableList readDrawableList(const QString &directory, const char *fileName, int list) {
     DrawableList result;
     const QString name = QString::fromLatin1(fileName);
-    result.path = directory.isEmpty() || directory == QLatin1String(".") ? name : QDir(directory).filePath(name);
+    result.path = directory.isEmpty() || directory == QLatin1String(".")
+                      ? name
+                      : QDir::toNativeSeparators(QDir(directory).filePath(name));
     DecodedText file;
     try {
         file = textfile::readTextFile(result.path);

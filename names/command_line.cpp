@@ -5,9 +5,7 @@
 #include "names/command_line_options.h"
 #include "names/name_format.h"
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
+#include "names/standard_streams.h"
 
 namespace commandline {
 
@@ -16,7 +14,7 @@ namespace {
 // The output failed: the reader went away (quiet) or another error.
 struct OutputClosed {
     bool readerGone;
-    int error;
+    QString reason;
 };
 
 // Standard output, written in large pieces.
@@ -28,15 +26,9 @@ public:
             flush();
     }
     void flush() {
-        qsizetype done = 0;
-        while (done < buffer_.size()) {
-            const ssize_t n = ::write(STDOUT_FILENO, buffer_.constData() + done, size_t(buffer_.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw OutputClosed{errno == EPIPE, errno};
-            done += n;
-        }
+        const stdstreams::WriteResult result = stdstreams::writeOutput(buffer_);
+        if (result.outcome != stdstreams::WriteResult::Outcome::Written)
+            throw OutputClosed{result.outcome == stdstreams::WriteResult::Outcome::ReaderGone, result.reason};
         buffer_.clear();
     }
 
@@ -46,8 +38,7 @@ private:
 };
 
 int fail(int status, const QString &message) {
-    const QByteArray line = QByteArrayLiteral("vexotool: ") + message.toUtf8() + '\n';
-    (void)!::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    stdstreams::writeError(QByteArrayLiteral("vexotool: ") + message.toUtf8() + '\n');
     return status;
 }
 
@@ -66,8 +57,7 @@ int writeOut(Produce &&produce) {
     } catch (const OutputClosed &closed) {
         if (closed.readerGone)
             return kSuccess;
-        return fail(kFailure,
-                    QStringLiteral("cannot write the names: %1").arg(QString::fromLocal8Bit(std::strerror(closed.error))));
+        return fail(kFailure, QStringLiteral("cannot write the names: %1").arg(closed.reason));
     } catch (const NoMoreNames &none) {
         try {
             out.flush();  // the names found so far

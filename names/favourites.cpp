@@ -1,6 +1,7 @@
 #include "names/favourites.h"
 
 #include "app/failure.h"
+#include "app/user_data_folder.h"
 #include "generator/text_codec.h"
 #include "generator/text_file.h"
 
@@ -27,12 +28,7 @@ bool isControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\
 
 }  // namespace
 
-QString defaultPath() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/vexotool/favourites.txt");
-}
+QString defaultPath() { return QDir::toNativeSeparators(userdata::folder() + QStringLiteral("/favourites.txt")); }
 
 QStringList parse(QByteArrayView bytes, const QString &path) {
     if (bytes.startsWith("\xEF\xBB\xBF"))

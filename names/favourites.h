@@ -10,8 +10,7 @@
 
 namespace favourites {
 
-// ${XDG_DATA_HOME:-~/.local/share}/vexotool/favourites.txt (a relative
-// XDG_DATA_HOME is ignored, as the desktop's rules say).
+// favourites.txt in the user's data folder (app/user_data_folder.h).
 QString defaultPath();
 
 // The names of a favourites file's bytes, in file order, each once, blanks at

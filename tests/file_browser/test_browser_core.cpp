@@ -1,6 +1,7 @@
-// The file browser's widget-free rules: which entries the lists show and in
-// what order, the drives read from a mount table, the directory label's
-// shortening and the reports of refused directory changes.
+// The file browser's widget-free rules on every system: which names the lists
+// show and with what picture, the drives of a mount table and of drive
+// letters, the directory label's shortening. test_browser_<system>.cpp reads
+// the system itself.
 #include "app/failure.h"
 #include "app/fonts.h"
 #include "file_browser/directory_change.h"
@@ -11,32 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 using namespace browser;
 
 Q_DECLARE_METATYPE(browser::EntryPicture)
 
 namespace {
-
-void touch(const QString &path, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-    f.close();
-    QVERIFY(f.setPermissions(permissions));
-}
-
-QStringList texts(const QList<FileEntry> &entries) {
-    QStringList list;
-    for (const FileEntry &e : entries)
-        list << e.text;
-    return list;
-}
 
 // A mount table line: mount point and root as the kernel escapes them.
 QByteArray mount(int id, const char *root, const char *point, const char *type, const char *source) {
@@ -130,88 +114,6 @@ private slots:
         QCOMPARE(isWildcardName(name), wildcard);
     }
 
-    // Files and directories, dot entries kept, hidden names and special files
-    // left out, sorted by shown text without regard to case.
-    void fileListOfADirectory_data() {
-        QTest::addColumn<QString>("mask");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("everything") << "*.*"
-                                    << QStringList{"[..]", "[.]", "[alpha]", "[linked]", "[Sub]", "A.EXE", "b.txt",
-                                                   "dangling", "run", "Setup.Bat", "zeta.TXT"};
-        QTest::newRow("two masks") << "*.txt;*.bat" << QStringList{"b.txt", "Setup.Bat", "zeta.TXT"};
-        QTest::newRow("no match") << "*.doc" << QStringList{};
-    }
-    void fileListOfADirectory() {
-        QFETCH(QString, mask);
-        QFETCH(QStringList, expected);
-        QTemporaryDir tmp;
-        const QString d = tmp.path();
-        touch(d + "/b.txt");
-        touch(d + "/zeta.TXT");
-        touch(d + "/A.EXE");
-        touch(d + "/Setup.Bat");
-        touch(d + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        touch(d + "/.profile");
-        QVERIFY(QDir(d).mkdir("Sub"));
-        QVERIFY(QDir(d).mkdir("alpha"));
-        QVERIFY(QDir(d).mkdir(".cache"));
-        QVERIFY(QFile::link(d + "/alpha", d + "/linked"));
-        QVERIFY(QFile::link(d + "/nowhere", d + "/dangling"));
-        QCOMPARE(::mkfifo(QFile::encodeName(d + "/pipe").constData(), 0600), 0);
-
-        const QList<FileEntry> entries = listFileEntries(d, mask);
-        QCOMPARE(texts(entries), expected);
-        for (const FileEntry &e : entries) {
-            const bool program = e.text == QLatin1String("A.EXE") || e.text == QLatin1String("Setup.Bat") ||
-                                 e.text == QLatin1String("run");
-            const EntryPicture wanted = e.text.startsWith(QLatin1Char('['))
-                                            ? EntryPicture::Folder
-                                            : (program ? EntryPicture::Program : EntryPicture::Document);
-            QVERIFY2(e.picture == wanted, qPrintable(e.text));
-        }
-    }
-
-    void unreadableDirectoryListsNothing() {
-        QCOMPARE(listFileEntries(QStringLiteral("/no/such/directory/here"), QStringLiteral("*.*")), QList<FileEntry>{});
-    }
-
-    // The path from the root down, then the visible subdirectories.
-    void directoryListLines() {
-        QTemporaryDir tmp;
-        const QString top = tmp.path() + "/Top";
-        QVERIFY(QDir().mkpath(top + "/beta"));
-        QVERIFY(QDir().mkpath(top + "/Alpha"));
-        QVERIFY(QDir().mkpath(top + "/.cache"));
-        QVERIFY(QDir().mkpath(top + "/gamma"));
-        touch(top + "/file");
-
-        const QList<DirectoryLine> lines = directoryLines(top);
-        const QStringList levels = top.split('/', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), levels.size() + 1 + 3);
-        QCOMPARE(lines[0], (DirectoryLine{"/", "/", 0, FolderPicture::Open}));
-        QString path;
-        for (int i = 0; i < levels.size(); ++i) {
-            path += '/' + levels[i];
-            const FolderPicture picture = i + 1 == levels.size() ? FolderPicture::Current : FolderPicture::Open;
-            QCOMPARE(lines[i + 1], (DirectoryLine{levels[i], path, i + 1, picture}));
-        }
-        const int sub = int(levels.size()) + 1;
-        QCOMPARE(lines[sub], (DirectoryLine{"Alpha", top + "/Alpha", sub, FolderPicture::Closed}));
-        QCOMPARE(lines[sub + 1], (DirectoryLine{"beta", top + "/beta", sub, FolderPicture::Closed}));
-        QCOMPARE(lines[sub + 2], (DirectoryLine{"gamma", top + "/gamma", sub, FolderPicture::Closed}));
-    }
-
-    void rootHasOneLevel() {
-        const QList<DirectoryLine> lines = directoryLines(QStringLiteral("/"));
-        QCOMPARE(lines[0], (DirectoryLine{"/", "/", 0, FolderPicture::Current}));
-        QVERIFY(lines.size() > 1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            QCOMPARE(lines[i].level, 1);
-            QCOMPARE(lines[i].path, "/" + lines[i].text);
-            QVERIFY(!lines[i].text.startsWith('.'));
-        }
-    }
-
     void labelShortening_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("characters");  // room, in characters of 6 pixels
@@ -225,6 +127,16 @@ private slots:
         QTest::newRow("then all but the name") << "/aa/bb/nameee" << 9 << "nameee";
         QTest::newRow("a name too wide stays whole") << "/aa/averyveryverylongname" << 8 << "averyveryverylongname";
         QTest::newRow("top level name alone") << "/averyverylongname" << 8 << "averyverylongname";
+        QTest::newRow("drive root") << "c:\\" << 0 << "c:\\";
+        QTest::newRow("drive path fits") << "c:\\games\\lists" << 14 << "c:\\games\\lists";
+        QTest::newRow("drive stays in front") << "c:\\a\\bb\\cc\\name" << 14 << "c:\\...\\cc\\name";
+        QTest::newRow("every directory after the drive goes") << "c:\\a\\bb\\cc\\name" << 13 << "c:\\...\\name";
+        QTest::newRow("then the drive") << "c:\\aa\\bb\\nameee" << 10 << "...\\nameee";
+        QTest::newRow("then all but the name after a drive") << "c:\\aa\\bb\\nameee" << 9 << "nameee";
+        QTest::newRow("a drive's slashes are kept") << "C:/a/bb/cc/name" << 14 << "C:/.../cc/name";
+        QTest::newRow("network share stays in front")
+            << "\\\\server\\share\\projects\\name" << 24 << "\\\\server\\share\\...\\name";
+        QTest::newRow("then the share") << "\\\\server\\share\\projects\\name" << 22 << "...\\name";
     }
     void labelShortening() {
         QFETCH(QString, path);
@@ -248,65 +160,6 @@ private slots:
         const QString prefix = path.left(path.size() - rest.size() - 1);
         const QString previous = prefix.mid(prefix.lastIndexOf('/') + 1);
         QVERIFY(metrics.horizontalAdvance("/.../" + previous + '/' + rest) > 185);
-    }
-
-    void directoryErrorCodes_data() {
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("ENOENT") << ENOENT << "Datei nicht gefunden";
-        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << QString::fromUtf8("Ungültiger Dateiname");
-        QTest::newRow("EINVAL") << EINVAL << QString::fromUtf8("Ungültiger Dateiname");
-        QTest::newRow("ELOOP") << ELOOP << QString::fromUtf8("Ungültiger Dateiname");
-        QTest::newRow("EMFILE") << EMFILE << QString::fromUtf8("Zu viele geöffnete Dateien");
-        QTest::newRow("ENFILE") << ENFILE << QString::fromUtf8("Zu viele geöffnete Dateien");
-        QTest::newRow("EACCES") << EACCES << "Dateizugriff verweigert";
-        QTest::newRow("EPERM") << EPERM << "Dateizugriff verweigert";
-        QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("E/A-Fehler %1").arg(ENOTDIR);
-        QTest::newRow("EIO") << EIO << QStringLiteral("E/A-Fehler %1").arg(EIO);
-    }
-    void directoryErrorCodes() {
-        QFETCH(int, error);
-        QFETCH(QString, message);
-        QCOMPARE(directoryChangeFailure(error).message(), message);
-    }
-
-    // A refused change reports the system's reason and leaves the current
-    // directory where it was.
-    void refusedChangeOfDirectory_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("removed directory") << "removed" << "Datei nicht gefunden";
-        QTest::newRow("a file") << "file" << QStringLiteral("E/A-Fehler %1").arg(ENOTDIR);
-        QTest::newRow("name too long") << "long" << QString::fromUtf8("Ungültiger Dateiname");
-        QTest::newRow("link loop") << "loop" << QString::fromUtf8("Ungültiger Dateiname");
-        QTest::newRow("empty name") << "empty" << "Datei nicht gefunden";
-    }
-    void refusedChangeOfDirectory() {
-        QFETCH(QString, kind);
-        QFETCH(QString, message);
-        QTemporaryDir tmp;
-        const QString before = QDir::currentPath();
-        QString target;
-        if (kind == "removed") {
-            target = tmp.path() + "/gone";
-            QVERIFY(QDir().mkdir(target));
-            QVERIFY(QDir().rmdir(target));
-        } else if (kind == "file") {
-            target = tmp.path() + "/plain";
-            touch(target);
-        } else if (kind == "long") {
-            target = tmp.path() + '/' + QString(5000, 'n');
-        } else if (kind == "loop") {
-            target = tmp.path() + "/loop";
-            QVERIFY(QFile::link(target, target));
-        }
-        try {
-            changeDirectory(target);
-            QFAIL("the change was not refused");
-        } catch (const Failure &failure) {
-            QCOMPARE(failure.message(), message);
-        }
-        QCOMPARE(QDir::currentPath(), before);
     }
 
     void acceptedChangeOfDirectory() {
@@ -413,24 +266,65 @@ private slots:
         QCOMPARE(volumes[index].mountPoint, mountPoint);
     }
 
-    void thisSystemHasARootDrive() {
-        const QList<Volume> volumes = mountedVolumes();
-        QVERIFY(!volumes.isEmpty());
-        QCOMPARE(volumes.first().mountPoint, QStringLiteral("/"));
-        QVERIFY(volumes.first().text.startsWith(QStringLiteral("/ [")));
+
+    // The drive selector's lines for the drive letters the system reports:
+    // letter order, the letter in lower case and a colon, labels in lower case
+    // in brackets, a share by its network name, a removable drive by its
+    // letter alone (its medium never asked for a label), letters of no listed
+    // kind left out.
+    void drivesOfDriveLetters() {
+        const QMap<char, DriveKind> kinds = {{'a', DriveKind::Removable}, {'c', DriveKind::Fixed},
+                                             {'d', DriveKind::CdRom},     {'n', DriveKind::Network},
+                                             {'p', DriveKind::Network},   {'r', DriveKind::Ram},
+                                             {'z', DriveKind::Fixed}};
+        const QMap<char, QString> labels = {{'c', "Windows"}, {'p', "Archive"}, {'r', "RAMDISK"}};
+        QString labelsAsked;
+        DriveLetterFacts facts;
+        facts.kind = [&](char letter) -> std::optional<DriveKind> {
+            if (!kinds.contains(letter))
+                return std::nullopt;  // a letter without a root directory
+            return kinds.value(letter);
+        };
+        facts.label = [&](char letter) {
+            labelsAsked += QLatin1Char(letter);
+            return labels.value(letter);
+        };
+        facts.share = [](char letter) { return letter == 'n' ? QStringLiteral("\\\\Server\\Games") : QString(); };
+        quint32 letters = 0;
+        for (const char letter : {'a', 'c', 'd', 'n', 'p', 'r', 'x', 'z'})
+            letters |= quint32(1) << (letter - 'a');
+
+        static const char *kindNames[] = {"removable", "fixed", "network", "cdrom", "ram"};
+        QStringList got;
+        for (const Volume &v : volumesFromDriveLetters(letters, facts))
+            got << v.mountPoint << QLatin1String(kindNames[int(v.kind)]) << v.text;
+        QCOMPARE(got, (QStringList{"a:", "removable", "a:",
+                                   "c:", "fixed", "c: [windows]",
+                                   "d:", "cdrom", "d: []",
+                                   "n:", "network", "n: \\\\server\\games",
+                                   "p:", "network", "p: [archive]",
+                                   "r:", "ram", "r: [ramdisk]",
+                                   "z:", "fixed", "z: []"}));
+        QCOMPARE(labelsAsked, QStringLiteral("cdprz"));
     }
 
-    void driveMemory() {
-        drive_memory::forgetAll();
-        QCOMPARE(drive_memory::directoryFor("/media/cd"), QStringLiteral("/media/cd"));
-        drive_memory::remember("/media/cd", "/media/cd/music");
-        drive_memory::remember("/", "/usr/share");
-        QCOMPARE(drive_memory::directoryFor("/media/cd"), QStringLiteral("/media/cd/music"));
-        QCOMPARE(drive_memory::directoryFor("/"), QStringLiteral("/usr/share"));
-        drive_memory::remember("/", "/srv");
-        QCOMPARE(drive_memory::directoryFor("/"), QStringLiteral("/srv"));
-        drive_memory::forgetAll();
-        QCOMPARE(drive_memory::directoryFor("/"), QStringLiteral("/"));
+    void driveHoldingAPath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("drive");  // "" for none
+        QTest::newRow("drive root") << "C:/" << "c:";
+        QTest::newRow("letter in either case") << "c:/Users/ann" << "c:";
+        QTest::newRow("backslashes") << "D:\\music\\old" << "d:";
+        QTest::newRow("a drive not listed") << "E:/data" << "";
+        QTest::newRow("network path without a letter") << "//server/share/x" << "";
+    }
+    void driveHoldingAPath() {
+        QFETCH(QString, path);
+        QFETCH(QString, drive);
+        const QList<Volume> volumes = {{"a:", DriveKind::Removable, "a:"},
+                                       {"c:", DriveKind::Fixed, "c: []"},
+                                       {"d:", DriveKind::CdRom, "d: []"}};
+        const qsizetype index = volumeIndexOf(path, volumes);
+        QCOMPARE(index < 0 ? QString() : volumes[index].mountPoint, drive);
     }
 };
 

@@ -2,11 +2,13 @@
 // action and its failures, the name box's refills, navigation and the current
 // directory, the keys, and what survives hiding.
 #include "app/activation_tracker.h"
+#include "app/failure.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
 #include "file_browser/browser_controls.h"
 #include "file_browser/browser_pictures.h"
+#include "file_browser/directory_change.h"
 #include "file_browser/file_browser_forms.h"
 #include "file_browser/path_label.h"
 #include "main_window/tform1.h"
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 
 using browser::Volume;
 
@@ -118,8 +119,20 @@ void openIn(FileBrowserDialog *d, const QString &path) {
     failures::runGuarded([&] { controlsOf(d).dirs->openDirectory(path); });
 }
 
+// What the system says when the program changes into a plain file, in the
+// failure's words: its own error code for it, by number.
+QString changeFailureFor(const QString &plainFile) {
+    writeFile(plainFile, "x");
+    try {
+        browser::changeDirectory(plainFile);
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return QStringLiteral("<no failure>");
+}
+
 QString labelFor(const QString &directory) {
-    return browser::shortenedPath(directory, 185, QFontMetrics(fonts::msSansSerif()));
+    return browser::shortenedPath(QDir::toNativeSeparators(directory), 185, QFontMetrics(fonts::msSansSerif()));
 }
 
 }  // namespace
@@ -590,7 +603,7 @@ private slots:
         QTest::addColumn<bool>("replaceByFile");
         QTest::addColumn<QString>("message");
         QTest::newRow("removed meanwhile") << false << "Datei nicht gefunden.";
-        QTest::newRow("now a file") << true << QStringLiteral("E/A-Fehler %1.").arg(ENOTDIR);
+        QTest::newRow("now a file") << true << failureDisplayText(changeFailureFor(root.path() + "/a-plain-file"));
     }
     void refusedDirectoryChange() {
         QFETCH(bool, replaceByFile);
@@ -678,7 +691,7 @@ private slots:
         const QString label = Form12->labelText();
         QCOMPARE(label, labelFor(deep));
         QVERIFY(label != deep);
-        QVERIFY(label.endsWith(QStringLiteral("/final")));
+        QVERIFY(label.endsWith(QDir::toNativeSeparators(QStringLiteral("/final"))));
         QVERIFY(QFontMetrics(fonts::msSansSerif()).horizontalAdvance(label) <= 185);
         QCOMPARE(Form12->client()->labelRect(Form12->labelName()).left(), 216);
     }

@@ -1,5 +1,8 @@
 #pragma once
-// Whole files as bytes, for the tests of keeping names.
+// Whole files as bytes, and the failures of calls, for the tests of keeping
+// names.
+#include "app/failure.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTest>
@@ -16,3 +19,14 @@ inline void writeRaw(const QString &name, const QByteArray &bytes) {
 }
 
 inline QString u8(const char *text) { return QString::fromUtf8(text); }
+
+// The failure message of the call, or "" when it did not fail.
+template <class F>
+QString failureOf(F call) {
+    try {
+        call();
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return {};
+}

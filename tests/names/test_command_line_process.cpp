@@ -1,6 +1,8 @@
 // The real program run from a terminal with --names: no display, its output,
 // its exit status and its one line on standard error, with lists of its own
-// in a scratch folder.
+// in a scratch folder. test_command_line_<system>.cpp has what differs: pipes
+// that close, special files, consoles.
+#include "command_line_runs.h"
 #include "csv_records.h"
 
 #include <QDir>
@@ -11,61 +13,15 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
-namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
-
-// No display of any kind and no platform asked for: the command line must
-// not need one.
-QProcessEnvironment headless() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        env.remove(QLatin1String(name));
-    return env;
-}
-
-Run run(const QStringList &arguments, const QProcessEnvironment &env = headless(),
-        const QString &outputFile = QString()) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (!outputFile.isEmpty())
-        p.setStandardOutputFile(outputFile);
-    p.start(QStringLiteral(VEXO_PROGRAM), arguments);
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QStringList lines(const QByteArray &out) {
-    QStringList l = QString::fromUtf8(out).split(QLatin1Char('\n'));
-    if (!l.isEmpty() && l.back().isEmpty())
-        l.removeLast();
-    return l;
-}
-
-bool oneErrorLine(const Run &r) {
-    return r.err.startsWith("vexotool: ") && r.err.endsWith('\n') && r.err.count('\n') == 1;
-}
-
-}  // namespace
-
-class TestCommandLineProcess : public QObject {
+class TestCommandLineProcess : public WithListFolder {
     Q_OBJECT
-    QTemporaryDir dir_;
 
-    QString lists() const { return dir_.path(); }
-    void writeList(const QString &name, const QByteArray &bytes) {
-        QFile f(dir_.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    // The system's words for why a file cannot be opened.
+    static QByteArray systemReason(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QByteArray("<opened>") : file.errorString().toUtf8();
     }
     QStringList names(const QStringList &extra) { return lines(run(QStringList{"--lists", lists()} + extra).out); }
 
@@ -82,8 +38,6 @@ private slots:
         writeList(QStringLiteral("itemlist2.txt"), "Blade\n");
         QVERIFY(QDir(lists()).mkdir(QStringLiteral("equilist1.txt")));
         writeList(QStringLiteral("equilist2.txt"), "Blade\n");
-        QVERIFY(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("skillist1.txt"))).constData(), 0600) == 0);
-        writeList(QStringLiteral("skillist2.txt"), "Bolt\n");
         // The other kinds: one entry a list, named after its file; ships
         // without their second list.
         for (const char *kind : {"town", "dungeon", "tavern", "monster", "guild", "ship"})
@@ -205,16 +159,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("why");
         QTest::newRow("missing") << QStringList{"--mode", "hero", "--gender", "female"} << "charlist3.txt"
-                                 << QByteArray("No such file or directory");
+                                 << systemReason(dir_.filePath(QStringLiteral("charlist3.txt")));
         QTest::newRow("a directory") << QStringList{"--mode", "equipment"} << "equilist1.txt"
                                      << QByteArray("it is a directory");
-        QTest::newRow("a FIFO, which must not block") << QStringList{"--mode", "skill"} << "skillist1.txt"
-                                                     << QByteArray("not a regular file");
         QTest::newRow("no entry") << QStringList{"--mode", "item"} << "itemlist1.txt" << QByteArray("holds no entry");
         QTest::newRow("missing second list") << QStringList{"--mode", "ship"} << "shiplist2.txt"
-                                             << QByteArray("No such file or directory");
-        QTest::newRow("missing folder") << QStringList{"--lists", "no-such-folder"} << "no-such-folder/wordlist1.txt"
-                                        << QByteArray("No such file or directory");
+                                             << systemReason(dir_.filePath(QStringLiteral("shiplist2.txt")));
+        const QString inMissingFolder = QDir::toNativeSeparators(QStringLiteral("no-such-folder/wordlist1.txt"));
+        QTest::newRow("missing folder") << QStringList{"--lists", "no-such-folder"} << inMissingFolder
+                                        << systemReason(inMissingFolder);
     }
     void unreadableLists() {
         QFETCH(QStringList, arguments);
@@ -230,29 +183,27 @@ private slots:
         QCOMPARE(r.out, QByteArray());
     }
 
-    // The reader of the pipe goes away: the program ends at once, quietly.
-    void closedPipeEndsQuietly() {
-        // head reads a little and ends; the shell notes the program's status
-        // and standard error in files.
-        const QString status = dir_.filePath(QStringLiteral("status")), err = dir_.filePath(QStringLiteral("err"));
-        QProcess p;
-        p.setProcessEnvironment(headless());
-        p.start(QStringLiteral("/bin/sh"),
-                {"-c", "{ \"$0\" --lists \"$1\" --names 1000000000 2>\"$2\"; echo $? >\"$3\"; } | head -c 100 >/dev/null",
-                 QStringLiteral(VEXO_PROGRAM), lists(), err, status});
-        QVERIFY(p.waitForFinished(60000));
-        QFile statusFile(status), errFile(err);
-        QVERIFY(statusFile.open(QIODevice::ReadOnly) && errFile.open(QIODevice::ReadOnly));
-        QCOMPARE(statusFile.readAll(), QByteArray("0\n"));
-        QCOMPARE(errFile.readAll(), QByteArray());
+    // A folder named outside any one code page still names the folder.
+    void listsInAFolderNamedOutsideAscii() {
+        const QString folder = dir_.filePath(QString::fromUtf8("Λίστες ñ"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *list : {"wordlist1.txt", "wordlist2.txt"})
+            QVERIFY(QFile::copy(dir_.filePath(QLatin1String(list)), folder + QLatin1Char('/') + QLatin1String(list)));
+        const Run r = run({"--lists", folder, "--names", "6", "--seed", "3"});
+        QVERIFY2(r.status == 0, r.err.constData());
+        QCOMPARE(lines(r.out), names({"--names", "6", "--seed", "3"}));
     }
 
-    void fullDiskFails() {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
-        const Run r = run({"--lists", lists(), "--names", "100000"}, headless(), QStringLiteral("/dev/full"));
-        QCOMPARE(r.status, 1);
-        QVERIFY2(oneErrorLine(r) && r.err.contains("cannot write the names"), r.err.constData());
+    // Names are lines ended by a line feed alone, as they are written; CSV
+    // asks for CR LF itself. Nothing on the way turns one into the other.
+    void lineEndsAsWritten() {
+        const Run text = run({"--lists", lists(), "--names", "3", "--seed", "5"});
+        QCOMPARE(text.status, 0);
+        QCOMPARE(text.out.count('\n'), 3);
+        QVERIFY(!text.out.contains('\r'));
+        const Run csv = run({"--lists", lists(), "--names", "3", "--seed", "5", "--format", "csv"});
+        QCOMPARE(csv.out.count("\r\n"), 4);
+        QCOMPARE(csv.out.count('\n'), 4);
     }
 
     // An option that is neither the command line's nor Qt's does not open the

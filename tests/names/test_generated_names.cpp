@@ -110,7 +110,9 @@ private slots:
     void initTestCase() {
         oldCwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("user data"))));
+        // The user's data folder, where Linux and Windows look for it.
+        for (const char *variable : {"XDG_DATA_HOME", "APPDATA"})
+            qputenv(variable, QDir::toNativeSeparators(dir.filePath(QStringLiteral("user data"))).toUtf8());
         favouritesFile = dir.filePath(QStringLiteral("user data/vexotool/favourites.txt"));
         failures::setReporter([](const QString &text) { messages << text; });
         registry::createAllWindows();

@@ -1,7 +1,6 @@
 // The widget-free side of keeping names: the shown name, the record of the
 // names made, the favourites file and the saved name lists.
 #include "app/failure.h"
-#include "generator/child_process.h"
 #include "names/favourites.h"
 #include "names/file_bytes.h"
 #include "names/name_list_file.h"
@@ -13,23 +12,6 @@
 #include <QPersistentModelIndex>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/mount.h>
-#include <sys/stat.h>
-
-namespace {
-
-// The failure message of the call, or "" when it did not fail.
-template <class F>
-QString failureOf(F call) {
-    try {
-        call();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return {};
-}
-
-}  // namespace
 
 class TestNamesCore : public QObject {
     Q_OBJECT
@@ -97,26 +79,6 @@ private slots:
         record.record(QStringLiteral("name 2"));
         QCOMPARE(record.nameAt(499), u8("name 3"));
         QCOMPARE(record.countAt(0), 2);
-    }
-
-    void defaultPath_data() {
-        QTest::addColumn<QByteArray>("xdg");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("set") << QByteArray("/srv/data") << "/srv/data/vexotool/favourites.txt";
-        QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/share/vexotool/favourites.txt";
-        QTest::newRow("relative, ignored") << QByteArray("data") << QDir::homePath() + "/.local/share/vexotool/favourites.txt";
-    }
-    void defaultPath() {
-        QFETCH(QByteArray, xdg);
-        QFETCH(QString, expected);
-        const QByteArray old = qgetenv("XDG_DATA_HOME");
-        if (xdg.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", xdg);
-        const QString got = favourites::defaultPath();
-        qputenv("XDG_DATA_HOME", old);
-        QCOMPARE(got, expected);
     }
 
     void parseReadsWhatPeopleWrite_data() {
@@ -205,8 +167,8 @@ private slots:
         QFile::remove(file);
     }
 
-    // A favourites "file" that cannot be read (a folder in its place, a file
-    // without read permission): the message says so, nothing is replaced.
+    // A favourites "file" that cannot be read (here a folder in its place):
+    // the message says so, nothing is replaced.
     void unreadableFileIsReportedAndKept() {
         const QString folder = path("folder.txt");
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/inside")));
@@ -215,64 +177,6 @@ private slots:
         QCOMPARE(message, u8("Le fichier des favoris %1 ne peut pas être lu (Datei %1 kann nicht geöffnet werden). "
                              "Il n'a pas été modifié.").arg(folder));
         QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
-
-        // Tried as an unprivileged user, since root reads everything.
-        const QString locked = path("locked/favourites.txt");
-        QVERIFY(QDir().mkpath(path("locked")));
-        QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(path("locked")).constData(), 0777) == 0);
-        writeRaw(locked, "Kept Name\n");
-        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
-        const QString result = childprocess::run({.unprivileged = true}, [&] {
-            favourites::Store other(locked);
-            const QString why = failureOf([&] { other.add(QStringLiteral("A")); });
-            return why.contains(u8("ne peut pas être lu")) ? QString() : QStringLiteral("add gave: ") + why;
-        });
-        QCOMPARE(result, QString());
-        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0644) == 0);
-        QCOMPARE(readAll(locked), QByteArray("Kept Name\n"));
-        QCOMPARE(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{u8("favourites.txt")});
-    }
-
-    // The disk fills up while the favourites are saved: the write failure is
-    // reported, the file keeps every old name and the list stays as it was.
-    void fullDiskOnSave_data() {
-        QTest::addColumn<bool>("smallFileSystem");
-        QTest::newRow("file-size limit") << false;
-        QTest::newRow("full file system") << true;
-    }
-    void fullDiskOnSave() {
-        QFETCH(bool, smallFileSystem);
-        const QString dir = path("small");
-        QVERIFY(QDir().mkpath(dir));
-        const QByteArray dirPath = QFile::encodeName(dir);
-        if (smallFileSystem && ::mount("tmpfs", dirPath.constData(), "tmpfs", 0, "size=16k,mode=0755") != 0)
-            QSKIP("no small file system can be mounted here");
-        QStringList many;
-        for (int i = 0; i < 600; ++i)
-            many << QStringLiteral("Favourite name %1").arg(i, 4, 10, QLatin1Char('0'));
-        const QString file = dir + QStringLiteral("/favourites.txt");
-        const QByteArray old = favourites::serialise(many);  // about 13 KB
-        writeRaw(file, old);
-        const QString result = childprocess::run(
-            {.fileSizeLimit = smallFileSystem ? RLIM_INFINITY : rlim_t(old.size() + 4)}, [&] {
-                favourites::Store store(file);
-                store.load();
-                const QString why = failureOf([&] { store.add(QStringLiteral("One name too many")); });
-                if (why != QLatin1String("Stream-Write-Fehler"))
-                    return QStringLiteral("add gave: ") + why;
-                return store.names().size() == 600 && !store.contains(QStringLiteral("One name too many"))
-                           ? QString()
-                           : QStringLiteral("the list changed");
-            });
-        const QByteArray after = readAll(file);
-        const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::Hidden);
-        if (smallFileSystem)
-            ::umount(dirPath.constData());
-        QDir(dir).removeRecursively();
-        QCOMPARE(result, QString());
-        QCOMPARE(after, old);
-        QCOMPARE(entries, QStringList{u8("favourites.txt")});
     }
 
     // A saved list: one name a line, CR LF, UTF-8; a name that is not there

@@ -1,3 +1,5 @@
+// Changing directory on Linux: chdir, and its errno in the terms of the
+// failure messages.
 #include "file_browser/directory_change.h"
 
 #include <QFile>
