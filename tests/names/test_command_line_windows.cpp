@@ -13,6 +13,22 @@
 
 namespace {
 
+// The pseudo console came with Windows 10 1809, after the mingw-w64 headers
+// this builds with: its entry points are looked up in kernel32 at run time.
+using PseudoConsole = void *;
+using CreatePseudoConsoleFn = HRESULT(WINAPI *)(COORD, HANDLE, HANDLE, DWORD, PseudoConsole *);
+using ClosePseudoConsoleFn = void(WINAPI *)(PseudoConsole);
+constexpr DWORD_PTR kPseudoConsoleAttribute = 0x00020016;  // PROC_THREAD_ATTRIBUTE_PSEUDOCONSOLE
+
+template <typename Fn>
+Fn kernel32Function(const char *name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+}  // namespace
+
+namespace {
+
 std::wstring native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
 std::wstring commandFor(const QString &lists, const wchar_t *options) {
@@ -50,8 +66,12 @@ private slots:
     void consoleShowsEveryCharacter() {
         HANDLE inputRead = nullptr, inputWrite = nullptr, outputRead = nullptr, outputWrite = nullptr;
         QVERIFY(::CreatePipe(&inputRead, &inputWrite, nullptr, 0) && ::CreatePipe(&outputRead, &outputWrite, nullptr, 0));
-        HPCON console = nullptr;
-        const HRESULT made = ::CreatePseudoConsole(COORD{100, 25}, inputRead, outputWrite, 0, &console);
+        const auto createPseudoConsole = kernel32Function<CreatePseudoConsoleFn>("CreatePseudoConsole");
+        const auto closePseudoConsole = kernel32Function<ClosePseudoConsoleFn>("ClosePseudoConsole");
+        if (!createPseudoConsole || !closePseudoConsole)
+            QSKIP("no pseudo console on this system");
+        PseudoConsole console = nullptr;
+        const HRESULT made = createPseudoConsole(COORD{100, 25}, inputRead, outputWrite, 0, &console);
         ::CloseHandle(inputRead);
         ::CloseHandle(outputWrite);
         if (made != S_OK) {
@@ -70,7 +90,7 @@ private slots:
         startup.StartupInfo.cb = sizeof startup;
         startup.lpAttributeList = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
         const bool ready = ::InitializeProcThreadAttributeList(startup.lpAttributeList, 1, 0, &size) &&
-                           ::UpdateProcThreadAttribute(startup.lpAttributeList, 0, PROC_THREAD_ATTRIBUTE_PSEUDOCONSOLE,
+                           ::UpdateProcThreadAttribute(startup.lpAttributeList, 0, kPseudoConsoleAttribute,
                                                        console, sizeof console, nullptr, nullptr);
         std::wstring command = commandFor(dir_.filePath(QStringLiteral("accents")), L"--names 3");
         PROCESS_INFORMATION process{};
@@ -84,7 +104,7 @@ private slots:
             ::CloseHandle(process.hProcess);
             ::CloseHandle(process.hThread);
         }
-        ::ClosePseudoConsole(console);
+        closePseudoConsole(console);
         reader.join();
         ::CloseHandle(outputRead);
         ::CloseHandle(inputWrite);
