@@ -20,4 +20,16 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Debian installs the 64-bit loader outside the PATH; the wine command would also do.
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# A Qt test program's log written to a pipe does not come through Wine here,
+# so it goes to a file, which is then shown as the test's output.
+case ${1##*/} in
+  test_*.exe)
+    log=$(mktemp)
+    status=0
+    "$wine64" "$@" -o "$(windows_path "$log"),txt" || status=$?
+    cat "$log"
+    rm -f "$log"
+    exit "$status"
+    ;;
+esac
 exec "$wine64" "$@"
