@@ -36,15 +36,11 @@ int readNames(const QByteArray &path) {
 }
 
 template <class F>
-double medianCpuMs(int runs, F &&f) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        bench::CpuTimer t;
-        t.start();
-        f();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return bench::median(times);
+double cpuMs(F &&f) {
+    bench::CpuTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 struct FolderTimes {
@@ -55,9 +51,17 @@ FolderTimes measureFolder(const QString &path, int runs) {
     const QByteArray native = QFile::encodeName(path);
     FolderTimes t {};
     volatile qsizetype sink = 0;
-    t.names = medianCpuMs(runs, [&] { sink = sink + readNames(native); });
-    t.fileList = medianCpuMs(runs, [&] { sink = sink + browser::listFileEntries(path, QStringLiteral("*.*")).size(); });
-    t.dirList = medianCpuMs(runs, [&] { sink = sink + browser::directoryLines(path).size(); });
+    // The reads take turns, so that a change in the machine's load or in the
+    // state of the memory allocator touches all of them alike.
+    std::vector<double> names, fileList, dirList;
+    for (int i = 0; i < runs; ++i) {
+        names.push_back(cpuMs([&] { sink = sink + readNames(native); }));
+        fileList.push_back(cpuMs([&] { sink = sink + browser::readFileEntries(path, QStringLiteral("*.*")).size(); }));
+        dirList.push_back(cpuMs([&] { sink = sink + browser::directoryLines(path).size(); }));
+    }
+    t.names = bench::median(names);
+    t.fileList = bench::median(fileList);
+    t.dirList = bench::median(dirList);
 
     // The file list control in a window of the dialog's size, emptied between
     // runs by reading an empty folder.
@@ -95,7 +99,7 @@ int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
     for (int n : sizes) {
         QTemporaryDir dir;
         bench::makeFolder(dir.path(), n);
-        const FolderTimes t = measureFolder(dir.path(), n >= 100000 ? 7 : 15);
+        const FolderTimes t = measureFolder(dir.path(), 15);
         std::printf("%9d | %8.2f %10.2f %9.2f %9.2f | %12.2f %12.2f\n", n, t.names, t.fileList, t.dirList, t.listBox,
                     t.fileList / t.names, t.listBox / t.names);
         std::fflush(stdout);

@@ -60,12 +60,45 @@ void setUpList(QListWidget *list, int pictureWidth, bool highlightWholeLine) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QListWidgetItem *lineItem(const QString &text, const QPixmap &pixmap, int level = 0) {
-    auto *item = new QListWidgetItem(text);
-    item->setData(kPictureRole, pixmap);
-    item->setData(kLevelRole, level);
-    return item;
-}
+// A line of the file list: the file list holds its entry.
+class FileLine : public QListWidgetItem {
+public:
+    explicit FileLine(int row) : row_(row) {}
+
+    QVariant data(int role) const override {
+        const auto *files = static_cast<const FileListBox *>(listWidget());
+        if (files && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return files->entryText(row_);
+        if (files && role == kPictureRole)
+            return picture(files->entryPicture(row_));
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    int row_;
+};
+
+// A line of the directory list, holding its text, picture, indentation and
+// directory itself.
+class DirectoryLineItem : public QListWidgetItem {
+public:
+    explicit DirectoryLineItem(DirectoryLine &&line) : line_(std::move(line)) {}
+
+    QVariant data(int role) const override {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return line_.text;
+        case kPictureRole: return picture(line_.picture);
+        case kLevelRole: return line_.level;
+        case kPathRole: return line_.path;
+        default: break;
+        }
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    DirectoryLine line_;
+};
 
 }  // namespace
 
@@ -104,15 +137,22 @@ void FileListBox::setMask(const QString &mask) {
 
 void FileListBox::read() {
     changeDirectory(directory_);
-    const QList<FileEntry> entries = listFileEntries(directory_, mask_);
+    QList<FileEntry> entries = readFileEntries(directory_, mask_);
     {
         const QSignalBlocker quiet(this);
         clear();
-        for (const FileEntry &entry : entries)
-            addItem(lineItem(entry.text, picture(entry.picture)));
+        entries_ = std::move(entries);
+        for (int row = 0; row < int(entries_.size()); ++row)
+            addItem(new FileLine(row));
     }
     scrollToTop();
     refillNameBox(-1);
+}
+
+EntryPicture FileListBox::entryPicture(int row) const {
+    // Whether a file may be run is asked when its line is first shown.
+    settlePicture(directory_, entries_[row]);
+    return entries_[row].picture;
 }
 
 void FileListBox::setFileEdit(QLineEdit *edit) {
@@ -165,16 +205,14 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent) {
 
 void DirectoryListBox::build(const QString &directory) {
     directory_ = directory;
-    const QList<DirectoryLine> lines = directoryLines(directory);
+    QList<DirectoryLine> lines = directoryLines(directory);
     const QSignalBlocker quiet(this);
     clear();
     int selected = 0;
-    for (const DirectoryLine &line : lines) {
-        QListWidgetItem *item = lineItem(line.text, picture(line.picture), line.level);
-        item->setData(kPathRole, line.path);
+    for (DirectoryLine &line : lines) {
         if (line.picture == FolderPicture::Current)
             selected = count();
-        addItem(item);
+        addItem(new DirectoryLineItem(std::move(line)));
     }
     setCurrentRow(selected);
     scrollToItem(item(selected));

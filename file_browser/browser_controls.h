@@ -59,6 +59,10 @@ public:
     int selectedRow() const;
     QString selectedText() const;  // "" when no entry is selected
 
+    // The entry a line shows; asking for its picture settles it.
+    const QString &entryText(int row) const { return entries_[row].text; }
+    browser::EntryPicture entryPicture(int row) const;
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -67,6 +71,9 @@ private:
     void selectionMoved();
     void refillNameBox(int row);
 
+    // The entries of the lines, one for each line in the same order; the
+    // lines hold nothing else, which keeps a big folder's list small.
+    mutable QList<browser::FileEntry> entries_;
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     QPointer<QLineEdit> fileEdit_;

@@ -1,8 +1,8 @@
 #include "file_browser/directory_entries.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include "file_browser/directory_read.h"
+#include "file_browser/list_order.h"
+
 #include <algorithm>
 
 namespace browser {
@@ -36,18 +36,31 @@ bool matchesPattern(QStringView name, QStringView pattern) {
     return p == pattern.size();
 }
 
-bool isExecutable(const QFileInfo &info) {
-    return (info.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)) != 0;
+// "*", "*.*" and the like, which take every name without looking at it.
+bool matchesEveryName(QStringView pattern) {
+    if (pattern.endsWith(QLatin1String(".*")))
+        pattern.chop(2);
+    return !pattern.isEmpty() && std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == QLatin1Char('*'); });
+}
+
+bool hasProgramExtension(const QString &name) {
+    for (const char *extension : {".exe", ".com", ".bat", ".pif"})
+        if (name.size() > 4 && name.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+FileEntry fileEntry(DirectoryItem &&item) {
+    if (item.kind == EntryKind::Directory)
+        return {QLatin1Char('[') + item.name + QLatin1Char(']'), EntryPicture::Folder};
+    // A dangling link is a file that may not be run.
+    const bool program = hasProgramExtension(item.name) ||
+                         (item.kind == EntryKind::File && item.executable == Executable::Yes);
+    const bool askPermissions = !program && item.kind == EntryKind::File && item.executable == Executable::Unknown;
+    return {std::move(item.name), program ? EntryPicture::Program : EntryPicture::Document, askPermissions};
 }
 
 }  // namespace
-
-bool showsBefore(const QString &a, const QString &b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    if (folded != 0)
-        return folded < 0;
-    return a.compare(b, Qt::CaseSensitive) < 0;
-}
 
 bool matchesMask(const QString &name, const QString &pattern) {
     if (matchesPattern(name, pattern))
@@ -61,35 +74,38 @@ bool isWildcardName(const QString &name) {
 }
 
 EntryPicture filePicture(const QString &name, bool executable) {
-    static const QStringList programExtensions = {QStringLiteral(".exe"), QStringLiteral(".com"),
-                                                  QStringLiteral(".bat"), QStringLiteral(".pif")};
-    for (const QString &extension : programExtensions)
-        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive))
-            return EntryPicture::Program;
-    return executable ? EntryPicture::Program : EntryPicture::Document;
+    return hasProgramExtension(name) || executable ? EntryPicture::Program : EntryPicture::Document;
+}
+
+QList<FileEntry> readFileEntries(const QString &directory, const QString &mask) {
+    const QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const bool everyName = std::any_of(patterns.begin(), patterns.end(), [](const QString &p) { return matchesEveryName(p); });
+    QList<FileEntry> entries;
+    readDirectory(directory, ReadKinds::All, [&](DirectoryItem &&item) {
+        if (isHiddenName(item.name))
+            return;
+        if (!everyName &&
+            std::none_of(patterns.begin(), patterns.end(), [&](const QString &p) { return matchesMask(item.name, p); }))
+            return;
+        entries.append(fileEntry(std::move(item)));
+    });
+    sortShown(entries, [](const FileEntry &e) -> const QString & { return e.text; });
+    return entries;
+}
+
+void settlePicture(const QString &directory, FileEntry &entry) {
+    if (!entry.pictureByPermissions)
+        return;
+    const QString path = directory.endsWith(QLatin1Char('/')) ? directory + entry.text
+                                                              : directory + QLatin1Char('/') + entry.text;
+    entry.picture = filePicture(entry.text, isExecutableFile(path));
+    entry.pictureByPermissions = false;
 }
 
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask) {
-    const QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    QList<FileEntry> entries;
-    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = info.fileName();
-        if (isHiddenName(name))
-            continue;
-        if (std::none_of(patterns.begin(), patterns.end(), [&](const QString &p) { return matchesMask(name, p); }))
-            continue;
-        if (info.isDir())
-            entries.append({QStringLiteral("[%1]").arg(name), EntryPicture::Folder});
-        else if (info.isFile())
-            entries.append({name, filePicture(name, isExecutable(info))});
-        else if (info.isSymLink() && !info.exists())
-            entries.append({name, filePicture(name, false)});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const FileEntry &a, const FileEntry &b) { return showsBefore(a.text, b.text); });
+    QList<FileEntry> entries = readFileEntries(directory, mask);
+    for (FileEntry &entry : entries)
+        settlePicture(directory, entry);
     return entries;
 }
 
@@ -110,14 +126,11 @@ QList<DirectoryLine> directoryLines(const QString &directory) {
     QList<DirectoryLine> lines = pathLines(directory);
     const int subLevel = int(lines.size());
     QStringList names;
-    QDirIterator it(directory, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (!isHiddenName(name))
-            names.append(name);
-    }
-    std::sort(names.begin(), names.end(), showsBefore);
+    readDirectory(directory, ReadKinds::DirectoriesOnly, [&names](DirectoryItem &&item) {
+        if (!item.name.startsWith(QLatin1Char('.')))  // hidden, or the directory itself or its parent
+            names.append(std::move(item.name));
+    });
+    sortShown(names, [](const QString &name) -> const QString & { return name; });
     const QString prefix = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
     for (const QString &name : names)
         lines.append({name, prefix + name, subLevel, FolderPicture::Closed});

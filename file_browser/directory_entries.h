@@ -1,7 +1,8 @@
 #pragma once
 // What the file browser shows of a directory: the entries of its file list and
 // the lines of its directory list. Names starting with "." are hidden entries
-// and never shown, except the "." and ".." entries of the file list.
+// and never shown, except the "." and ".." entries of the file list. Both lists
+// are sorted by their text as list_order.h says.
 #include <QList>
 #include <QString>
 
@@ -12,8 +13,15 @@ enum class EntryPicture { Document, Program, Folder };
 struct FileEntry {
     QString text;  // a file's name as stored, or a directory's name in brackets
     EntryPicture picture;
+    // A file whose name does not make it a program, while its permissions may:
+    // settlePicture() asks the system, for the entries on show.
+    bool pictureByPermissions = false;
     bool operator==(const FileEntry &) const = default;
 };
+
+}  // namespace browser
+Q_DECLARE_TYPEINFO(browser::FileEntry, Q_RELOCATABLE_TYPE);
+namespace browser {
 
 enum class FolderPicture { Open, Current, Closed };
 
@@ -24,10 +32,6 @@ struct DirectoryLine {
     FolderPicture picture;
     bool operator==(const DirectoryLine &) const = default;
 };
-
-// The order of both lists: without regard to case; names equal but for case
-// keep a fixed order among themselves.
-bool showsBefore(const QString &a, const QString &b);
 
 // True when the name matches the wildcard pattern: "*" stands for any run of
 // characters, "?" for one; letters match without regard to case. A pattern
@@ -43,6 +47,11 @@ bool isWildcardName(const QString &name);
 // ";": every entry matching one of them that is a directory, a file or a
 // dangling link, sorted by its shown text. Device nodes, sockets and pipes are
 // system entries and left out. An unreadable directory gives no entries.
+// Pictures that depend on a file's permissions are left to settlePicture().
+QList<FileEntry> readFileEntries(const QString &directory, const QString &mask);
+// Gives the entry of that directory its final picture.
+void settlePicture(const QString &directory, FileEntry &entry);
+// The file list with every picture settled.
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask);
 
 // The picture of a file: a program for the extensions ".exe", ".com", ".bat"
@@ -51,7 +60,8 @@ EntryPicture filePicture(const QString &name, bool executable);
 
 // The directory list for an absolute, clean directory path: one line per level
 // from the root down to the directory itself, then its visible subdirectories
-// sorted without regard to case, one level further in.
+// (directories and links to directories) sorted without regard to case, one
+// level further in.
 QList<DirectoryLine> directoryLines(const QString &directory);
 // The path levels alone, without reading the directory.
 QList<DirectoryLine> pathLines(const QString &directory);
