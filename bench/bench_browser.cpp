@@ -4,9 +4,13 @@
 //
 // For each size it makes a folder of that many entries (bench::makeFolder)
 // and measures, as the median processor time of several runs:
-//   names       reading the folder's names alone: readdir, each name copied
+//   readdir     the system's read of the folder: readdir, no name kept
+//   names       reading the folder's names alone: readdir, every name copied
+//               into one buffer (what ls -f does, but for printing them)
 //   file list   the file list's read of the folder: the kind of each entry,
 //               the mask, the order; what the dialog reads when it enters it
+//               (pictures that need a file's permissions are asked for the
+//               lines shown, in the list box)
 //   dir list    the directory list's read of the same folder
 //   list box    the file list control reading the folder and showing it:
 //               read, fill, layout and first paint (offscreen)
@@ -19,20 +23,28 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <dirent.h>
 
 namespace {
 
-// Reads the folder's names and nothing else; gives how many there were.
-int readNames(const QByteArray &path) {
+// Reads the folder's names and nothing else, keeping them or not; gives their
+// length.
+qsizetype readNames(const QByteArray &path, bool keep) {
     DIR *dir = ::opendir(path.constData());
     if (!dir)
         return 0;
-    std::vector<QByteArray> names;
-    while (const dirent *entry = ::readdir(dir))
-        names.emplace_back(entry->d_name);
+    QByteArray names;
+    qsizetype length = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        length += qsizetype(std::strlen(entry->d_name)) + 1;
+        if (keep) {
+            names += entry->d_name;
+            names += '\0';
+        }
+    }
     ::closedir(dir);
-    return int(names.size());
+    return length;
 }
 
 template <class F>
@@ -44,7 +56,7 @@ double cpuMs(F &&f) {
 }
 
 struct FolderTimes {
-    double names, fileList, dirList, listBox;
+    double readdir, names, fileList, dirList, listBox;
 };
 
 FolderTimes measureFolder(const QString &path, int runs) {
@@ -53,12 +65,14 @@ FolderTimes measureFolder(const QString &path, int runs) {
     volatile qsizetype sink = 0;
     // The reads take turns, so that a change in the machine's load or in the
     // state of the memory allocator touches all of them alike.
-    std::vector<double> names, fileList, dirList;
+    std::vector<double> readdir, names, fileList, dirList;
     for (int i = 0; i < runs; ++i) {
-        names.push_back(cpuMs([&] { sink = sink + readNames(native); }));
-        fileList.push_back(cpuMs([&] { sink = sink + browser::readFileEntries(path, QStringLiteral("*.*")).size(); }));
+        readdir.push_back(cpuMs([&] { sink = sink + readNames(native, false); }));
+        names.push_back(cpuMs([&] { sink = sink + readNames(native, true); }));
+        fileList.push_back(cpuMs([&] { sink = sink + browser::readFileListing(path, QStringLiteral("*.*")).size(); }));
         dirList.push_back(cpuMs([&] { sink = sink + browser::directoryLines(path).size(); }));
     }
+    t.readdir = bench::median(readdir);
     t.names = bench::median(names);
     t.fileList = bench::median(fileList);
     t.dirList = bench::median(dirList);
@@ -94,14 +108,14 @@ FolderTimes measureFolder(const QString &path, int runs) {
 int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
     QApplication app(argc, argv);
     std::printf("reading a folder, median ms of processor time\n");
-    std::printf("%9s | %8s %10s %9s %9s | %12s %12s\n", "entries", "names", "file list", "dir list", "list box",
-                "file/names", "box/names");
+    std::printf("%9s | %8s %8s %10s %9s %9s | %11s %13s %10s\n", "entries", "readdir", "names", "file list", "dir list",
+                "list box", "file/names", "file/readdir", "box/names");
     for (int n : sizes) {
         QTemporaryDir dir;
         bench::makeFolder(dir.path(), n);
-        const FolderTimes t = measureFolder(dir.path(), 15);
-        std::printf("%9d | %8.2f %10.2f %9.2f %9.2f | %12.2f %12.2f\n", n, t.names, t.fileList, t.dirList, t.listBox,
-                    t.fileList / t.names, t.listBox / t.names);
+        const FolderTimes t = measureFolder(dir.path(), 21);
+        std::printf("%9d | %8.2f %8.2f %10.2f %9.2f %9.2f | %11.2f %13.2f %10.2f\n", n, t.readdir, t.names, t.fileList,
+                    t.dirList, t.listBox, t.fileList / t.names, t.fileList / t.readdir, t.listBox / t.names);
         std::fflush(stdout);
     }
     std::printf("target at 100,000: the file list's read at most 3 times the names\n");

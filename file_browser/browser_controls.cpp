@@ -60,22 +60,19 @@ void setUpList(QListWidget *list, int pictureWidth, bool highlightWholeLine) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// A line of the file list: the file list holds its entry.
+// A line of the file list, which holds nothing of its own: the file list holds
+// its entry. So a line of a big folder's list takes as little memory as Qt's
+// own item does.
 class FileLine : public QListWidgetItem {
 public:
-    explicit FileLine(int row) : row_(row) {}
-
     QVariant data(int role) const override {
         const auto *files = static_cast<const FileListBox *>(listWidget());
         if (files && (role == Qt::DisplayRole || role == Qt::EditRole))
-            return files->entryText(row_);
+            return files->lineText(files->row(this)).toString();
         if (files && role == kPictureRole)
-            return picture(files->entryPicture(row_));
+            return picture(files->linePicture(files->row(this)));
         return QListWidgetItem::data(role);
     }
-
-private:
-    int row_;
 };
 
 // A line of the directory list, holding its text, picture, indentation and
@@ -137,22 +134,18 @@ void FileListBox::setMask(const QString &mask) {
 
 void FileListBox::read() {
     changeDirectory(directory_);
-    QList<FileEntry> entries = readFileEntries(directory_, mask_);
+    QStringList subdirectories;
+    FileListing listing = readFileListing(directory_, mask_, &subdirectories);
+    subdirectories_ = std::move(subdirectories);
     {
         const QSignalBlocker quiet(this);
         clear();
-        entries_ = std::move(entries);
-        for (int row = 0; row < int(entries_.size()); ++row)
-            addItem(new FileLine(row));
+        listing_ = std::move(listing);
+        for (qsizetype row = 0; row < listing_.size(); ++row)
+            addItem(new FileLine);
     }
     scrollToTop();
     refillNameBox(-1);
-}
-
-EntryPicture FileListBox::entryPicture(int row) const {
-    // Whether a file may be run is asked when its line is first shown.
-    settlePicture(directory_, entries_[row]);
-    return entries_[row].picture;
 }
 
 void FileListBox::setFileEdit(QLineEdit *edit) {
@@ -203,9 +196,14 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent) {
     });
 }
 
-void DirectoryListBox::build(const QString &directory) {
+void DirectoryListBox::build(const QString &directory) { showLines(directory, directoryLines(directory)); }
+
+void DirectoryListBox::build(const QString &directory, const QStringList &subdirectories) {
+    showLines(directory, directoryLines(directory, subdirectories));
+}
+
+void DirectoryListBox::showLines(const QString &directory, QList<DirectoryLine> lines) {
     directory_ = directory;
-    QList<DirectoryLine> lines = directoryLines(directory);
     const QSignalBlocker quiet(this);
     clear();
     int selected = 0;
@@ -223,9 +221,13 @@ void DirectoryListBox::openDirectory(const QString &directory) {
     if (target == directory_)
         return;
     changeDirectory(target);
-    build(target);
-    if (fileList_)
+    // One read of the directory serves both lists.
+    if (fileList_ && fileList_->directory() != target) {
         fileList_->setDirectory(target);
+        build(target, fileList_->subdirectories());
+    } else {
+        build(target);
+    }
     showLabel();
     emit directoryChanged(target);
 }

@@ -8,7 +8,7 @@
 namespace browser {
 namespace {
 
-bool isHiddenName(const QString &name) {
+bool isHiddenName(QStringView name) {
     return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
@@ -43,69 +43,57 @@ bool matchesEveryName(QStringView pattern) {
     return !pattern.isEmpty() && std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == QLatin1Char('*'); });
 }
 
-bool hasProgramExtension(const QString &name) {
-    for (const char *extension : {".exe", ".com", ".bat", ".pif"})
-        if (name.size() > 4 && name.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-FileEntry fileEntry(DirectoryItem &&item) {
-    if (item.kind == EntryKind::Directory)
-        return {QLatin1Char('[') + item.name + QLatin1Char(']'), EntryPicture::Folder};
-    // A dangling link is a file that may not be run.
-    const bool program = hasProgramExtension(item.name) ||
-                         (item.kind == EntryKind::File && item.executable == Executable::Yes);
-    const bool askPermissions = !program && item.kind == EntryKind::File && item.executable == Executable::Unknown;
-    return {std::move(item.name), program ? EntryPicture::Program : EntryPicture::Document, askPermissions};
+// Directories and links to them; the directory itself, its parent and hidden
+// ones are left out.
+bool isVisibleSubdirectory(const DirectoryItem &item) {
+    return item.kind == EntryKind::Directory && !item.name.startsWith(QLatin1Char('.'));
 }
 
 }  // namespace
 
-bool matchesMask(const QString &name, const QString &pattern) {
+bool matchesMask(QStringView name, QStringView pattern) {
     if (matchesPattern(name, pattern))
         return true;
     return pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')) &&
-           matchesPattern(name, QStringView(pattern).chopped(2));
+           matchesPattern(name, pattern.chopped(2));
 }
 
 bool isWildcardName(const QString &name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-EntryPicture filePicture(const QString &name, bool executable) {
-    return hasProgramExtension(name) || executable ? EntryPicture::Program : EntryPicture::Document;
-}
-
-QList<FileEntry> readFileEntries(const QString &directory, const QString &mask) {
+FileListing readFileListing(const QString &directory, const QString &mask, QStringList *subdirectories) {
     const QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const bool everyName = std::any_of(patterns.begin(), patterns.end(), [](const QString &p) { return matchesEveryName(p); });
-    QList<FileEntry> entries;
-    readDirectory(directory, ReadKinds::All, [&](DirectoryItem &&item) {
+    FileListing listing(directory);
+    readDirectory(directory, ReadKinds::All, [&](const DirectoryItem &item) {
+        if (subdirectories && isVisibleSubdirectory(item))
+            subdirectories->append(item.name.toString());
         if (isHiddenName(item.name))
             return;
         if (!everyName &&
             std::none_of(patterns.begin(), patterns.end(), [&](const QString &p) { return matchesMask(item.name, p); }))
             return;
-        entries.append(fileEntry(std::move(item)));
+        if (item.kind == EntryKind::Directory) {
+            listing.append(item.name, true, EntryPicture::Folder, false);
+            return;
+        }
+        // A dangling link is a file that may not be run.
+        const bool program = hasProgramExtension(item.name) ||
+                             (item.kind == EntryKind::File && item.executable == Executable::Yes);
+        const bool askPermissions = !program && item.kind == EntryKind::File && item.executable == Executable::Unknown;
+        listing.append(item.name, false, program ? EntryPicture::Program : EntryPicture::Document, askPermissions);
     });
-    sortShown(entries, [](const FileEntry &e) -> const QString & { return e.text; });
-    return entries;
-}
-
-void settlePicture(const QString &directory, FileEntry &entry) {
-    if (!entry.pictureByPermissions)
-        return;
-    const QString path = directory.endsWith(QLatin1Char('/')) ? directory + entry.text
-                                                              : directory + QLatin1Char('/') + entry.text;
-    entry.picture = filePicture(entry.text, isExecutableFile(path));
-    entry.pictureByPermissions = false;
+    listing.sort();
+    return listing;
 }
 
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask) {
-    QList<FileEntry> entries = readFileEntries(directory, mask);
-    for (FileEntry &entry : entries)
-        settlePicture(directory, entry);
+    FileListing listing = readFileListing(directory, mask);
+    QList<FileEntry> entries;
+    entries.reserve(listing.size());
+    for (qsizetype i = 0; i < listing.size(); ++i)
+        entries.append(listing.entry(i));
     return entries;
 }
 
@@ -123,13 +111,17 @@ QList<DirectoryLine> pathLines(const QString &directory) {
 }
 
 QList<DirectoryLine> directoryLines(const QString &directory) {
+    QStringList names;
+    readDirectory(directory, ReadKinds::DirectoriesOnly, [&names](const DirectoryItem &item) {
+        if (isVisibleSubdirectory(item))
+            names.append(item.name.toString());
+    });
+    return directoryLines(directory, std::move(names));
+}
+
+QList<DirectoryLine> directoryLines(const QString &directory, QStringList names) {
     QList<DirectoryLine> lines = pathLines(directory);
     const int subLevel = int(lines.size());
-    QStringList names;
-    readDirectory(directory, ReadKinds::DirectoriesOnly, [&names](DirectoryItem &&item) {
-        if (!item.name.startsWith(QLatin1Char('.')))  // hidden, or the directory itself or its parent
-            names.append(std::move(item.name));
-    });
     sortShown(names, [](const QString &name) -> const QString & { return name; });
     const QString prefix = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
     for (const QString &name : names)

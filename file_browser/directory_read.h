@@ -4,8 +4,8 @@
 // folder of many files costs little more than reading its names. Each system
 // has its own implementation (directory_read_posix.cpp,
 // directory_read_windows.cpp).
-#include <QList>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 namespace browser {
@@ -24,15 +24,10 @@ enum class Executable : quint8 {
 };
 
 struct DirectoryItem {
-    QString name;
+    QStringView name;  // valid while the sink runs
     EntryKind kind = EntryKind::File;
     Executable executable = Executable::No;  // No for directories and dangling links
-    bool operator==(const DirectoryItem &) const = default;
 };
-
-}  // namespace browser
-Q_DECLARE_TYPEINFO(browser::DirectoryItem, Q_RELOCATABLE_TYPE);
-namespace browser {
 
 enum class ReadKinds { All, DirectoriesOnly };
 
@@ -41,9 +36,7 @@ enum class ReadKinds { All, DirectoriesOnly };
 // of other kinds (devices, sockets, pipes) are left out, and so are names the
 // system holds that are not valid text in the file name encoding. An
 // unreadable directory gives none.
-void readDirectory(const QString &directory, ReadKinds kinds, const std::function<void(DirectoryItem &&)> &sink);
-// The same entries in a list.
-QList<DirectoryItem> readDirectory(const QString &directory, ReadKinds kinds);
+void readDirectory(const QString &directory, ReadKinds kinds, const std::function<void(const DirectoryItem &)> &sink);
 
 // Whether the file's permissions let anyone run it (for a link: its target's).
 bool isExecutableFile(const QString &path);

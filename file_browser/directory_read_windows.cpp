@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <string>
 #include <windows.h>
 
@@ -9,11 +10,21 @@ namespace browser {
 namespace {
 
 // The extensions by which the system runs a file; they alone make a file a
-// program here, as the system keeps no execute permission.
-bool hasRunnableExtension(const QString &name) {
-    const QString last = name.right(4).toLower();
-    for (const char *extension : {".exe", ".com", ".bat", ".pif", ".cmd"})
-        if (last == QLatin1String(extension))
+// program here, as the system keeps no execute permission. Compared as plain
+// ASCII: no other character is one of these letters in lower case.
+bool hasRunnableExtension(QStringView name) {
+    const qsizetype size = name.size();
+    if (size < 4 || name[size - 4] != QLatin1Char('.'))
+        return false;
+    char extension[3];
+    for (int i = 0; i < 3; ++i) {
+        const char16_t c = name[size - 3 + i].unicode();
+        if (c >= 0x80)
+            return false;
+        extension[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    for (const char *runnable : {"exe", "com", "bat", "pif", "cmd"})
+        if (std::equal(extension, extension + 3, runnable))
             return true;
     return false;
 }
@@ -34,9 +45,10 @@ std::wstring searchPattern(const QString &directory) {
 }
 
 // A shortcut (".lnk") shows as what it leads to, as Qt's file information
-// follows it; one that leads nowhere is a dangling link.
-bool shortcutItem(const QString &directory, const QString &name, DirectoryItem &item) {
-    const QFileInfo info(directory + QLatin1Char('/') + name);
+// follows it; one that leads nowhere is a dangling link. False for one that
+// leads to something the lists leave out.
+bool shortcutItem(const QString &directory, QStringView name, DirectoryItem &item) {
+    const QFileInfo info(directory + QLatin1Char('/') + name.toString());
     if (info.isDir()) {
         item = {name, EntryKind::Directory, Executable::No};
     } else if (info.isFile()) {
@@ -52,7 +64,7 @@ bool shortcutItem(const QString &directory, const QString &name, DirectoryItem &
 
 }  // namespace
 
-void readDirectory(const QString &directory, ReadKinds kinds, const std::function<void(DirectoryItem &&)> &sink) {
+void readDirectory(const QString &directory, ReadKinds kinds, const std::function<void(const DirectoryItem &)> &sink) {
     const bool directoriesOnly = kinds == ReadKinds::DirectoriesOnly;
     const std::wstring pattern = searchPattern(directory);
     WIN32_FIND_DATAW found;
@@ -65,10 +77,11 @@ void readDirectory(const QString &directory, ReadKinds kinds, const std::functio
         return;
     const QString top = directory.endsWith(QLatin1Char('/')) ? directory.chopped(1) : directory;
     do {
-        const QString name = QString::fromWCharArray(found.cFileName);
+        const QStringView name(found.cFileName);
         const bool isDirectory = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-        // A link or junction shows as the kind the entry itself carries; a
-        // shortcut as the kind of its target.
+        // The attributes come with the name. A symbolic link or junction
+        // shows as the kind the entry itself carries; a shortcut as the kind
+        // of its target.
         DirectoryItem item;
         if (!isDirectory && name.endsWith(QLatin1String(".lnk"))) {
             if (!shortcutItem(top, name, item))
@@ -79,7 +92,7 @@ void readDirectory(const QString &directory, ReadKinds kinds, const std::functio
             item = {name, EntryKind::File, hasRunnableExtension(name) ? Executable::Yes : Executable::No};
         }
         if (!directoriesOnly || item.kind == EntryKind::Directory)
-            sink(std::move(item));
+            sink(item);
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
 }

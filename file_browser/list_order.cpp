@@ -1,5 +1,6 @@
 #include "file_browser/list_order.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <vector>
 
@@ -7,12 +8,11 @@ namespace browser {
 namespace {
 
 // A text's place in the sort: the first 20 bytes of its folded form (see
-// keyed) as numbers that compare as those bytes do. Texts whose first bytes are
-// equal are compared whole.
-struct Keyed {
+// keyOf) as numbers that compare as those bytes do.
+struct Key {
     quint64 head[2];
     quint32 headEnd;
-    quint32 index;
+    quint32 number;
 };
 constexpr int kHeadBytes = 20;
 
@@ -50,29 +50,72 @@ int putOrdered(unsigned char *out, const unsigned char *end, char32_t v) {
 // regard to case folds it, each UTF-16 unit on its own (the second unit of a
 // surrogate pair standing for the whole character), each folded unit written
 // in an order-keeping form of bytes, zeros after the end.
-Keyed keyed(QStringView text, quint32 index) {
+Key keyOf(QStringView text, quint32 number) {
     unsigned char head[kHeadBytes] = {};
     unsigned char *out = head;
-    const unsigned char *end = head + kHeadBytes;
-    char16_t last = 0;
-    for (qsizetype i = 0; i < text.size() && out < end; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            *out++ = static_cast<unsigned char>(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
-        } else {
-            const char32_t code = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
-                                      ? QChar::surrogateToUcs4(last, unit)
-                                      : char32_t(unit);
-            out += putOrdered(out, end, QChar::toCaseFolded(code));
-        }
-        last = unit;
+    const unsigned char *const end = head + kHeadBytes;
+    const char16_t *unit = text.utf16();
+    const char16_t *const last = unit + text.size();
+    // Plain ASCII, the usual case, first: a byte for each character.
+    const char16_t *const asciiEnd = unit + std::min<qsizetype>(text.size(), kHeadBytes);
+    for (; unit < asciiEnd && *unit < 0x80; ++unit) {
+        const char16_t c = *unit;
+        *out++ = static_cast<unsigned char>(unsigned(c - u'A') < 26u ? c + ('a' - 'A') : c);
     }
-    Keyed k{{0, 0}, 0, index};
-    for (int b = 0; b < 16; ++b)
-        k.head[b / 8] |= quint64(head[b]) << (56 - 8 * (b % 8));
-    for (int b = 16; b < kHeadBytes; ++b)
-        k.headEnd |= quint32(head[b]) << (24 - 8 * (b % 4));
-    return k;
+    for (; unit < last && out < end; ++unit) {
+        const char16_t before = unit > text.utf16() ? unit[-1] : 0;
+        const char32_t code = QChar::isLowSurrogate(*unit) && QChar::isHighSurrogate(before)
+                                  ? QChar::surrogateToUcs4(before, *unit)
+                                  : char32_t(*unit);
+        out += putOrdered(out, end, QChar::toCaseFolded(code));
+    }
+    return {{qFromBigEndian<quint64>(head), qFromBigEndian<quint64>(head + 8)}, qFromBigEndian<quint32>(head + 16), number};
+}
+
+// Byte `depth` of each key's head.
+struct ByteOf {
+    explicit ByteOf(int depth)
+        : word(depth / 8), shift(depth < 16 ? 56 - 8 * (depth % 8) : 24 - 8 * (depth - 16)) {}
+    unsigned operator()(const Key &key) const {
+        return unsigned((word < 2 ? key.head[word] : key.headEnd) >> shift) & 0xFF;
+    }
+    int word;
+    int shift;
+};
+
+// Sorts the keys in place by their head bytes from byte `depth` on, all the
+// keys being equal in the bytes before (an American flag sort); short runs and
+// keys equal in all head bytes go to std::sort with the whole comparison.
+template <class Less>
+void flagSort(Key *keys, size_t count, int depth, const Less &less) {
+    if (count < 64 || depth == kHeadBytes) {
+        std::sort(keys, keys + count, less);
+        return;
+    }
+    const ByteOf byteOf(depth);
+    size_t sizes[256] = {};
+    for (size_t i = 0; i < count; ++i)
+        ++sizes[byteOf(keys[i])];
+    if (sizes[byteOf(keys[0])] == count) {
+        flagSort(keys, count, depth + 1, less);
+        return;
+    }
+    size_t starts[256], next[256];
+    for (size_t b = 0, at = 0; b < 256; at += sizes[b++])
+        starts[b] = next[b] = at;
+    for (unsigned b = 0; b < 256; ++b) {
+        const size_t end = starts[b] + sizes[b];
+        while (next[b] < end) {
+            const unsigned belongs = byteOf(keys[next[b]]);
+            if (belongs == b)
+                ++next[b];
+            else
+                std::swap(keys[next[b]], keys[next[belongs]++]);
+        }
+    }
+    for (unsigned b = 0; b < 256; ++b)
+        if (sizes[b] > 1)
+            flagSort(keys + starts[b], sizes[b], depth + 1, less);
 }
 
 }  // namespace
@@ -85,24 +128,24 @@ bool showsBefore(QStringView a, QStringView b) {
 }
 
 QList<quint32> shownOrder(quint32 count, const std::function<QStringView(quint32)> &text) {
-    std::vector<Keyed> order;
-    order.reserve(count);
+    std::vector<Key> keys;
+    keys.reserve(count);
     for (quint32 i = 0; i < count; ++i)
-        order.push_back(keyed(text(i), i));
-    std::sort(order.begin(), order.end(), [&](const Keyed &a, const Keyed &b) {
+        keys.push_back(keyOf(text(i), i));
+    flagSort(keys.data(), keys.size(), 0, [&](const Key &a, const Key &b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
         if (a.headEnd != b.headEnd)
             return a.headEnd < b.headEnd;
-        return showsBefore(text(a.index), text(b.index));
+        return showsBefore(text(a.number), text(b.number));
     });
-    QList<quint32> positions;
-    positions.reserve(count);
-    for (const Keyed &k : order)
-        positions.append(k.index);
-    return positions;
+    QList<quint32> from;
+    from.reserve(count);
+    for (const Key &key : keys)
+        from.append(key.number);
+    return from;
 }
 
 }  // namespace browser
