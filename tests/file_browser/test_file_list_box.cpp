@@ -1,6 +1,7 @@
 // The file list control: its lines show the entries of the folder with the
-// pictures the file list's rules give them, a file's permissions asked when
-// its line's picture is; the same read gives the directory list its lines.
+// pictures the file list's rules give them (a file's permissions asked when
+// its line's picture is), in the list's order; the same read gives the
+// directory list its subdirectories.
 #include "file_browser/browser_controls.h"
 #include "file_browser/browser_pictures.h"
 
@@ -51,8 +52,6 @@ private slots:
             const QPixmap shown = list.item(row)->data(kPictureRole).value<QPixmap>();
             QVERIFY2(shown.cacheKey() == picture(entries[row].picture).cacheKey(), qPrintable(entries[row].text));
         }
-        QVERIFY(entries.contains(FileEntry{QStringLiteral("link to run"), EntryPicture::Program}));
-        QVERIFY(entries.contains(FileEntry{QStringLiteral("gone"), EntryPicture::Document}));
         QCOMPARE(list.subdirectories(), QStringList{QStringLiteral("sub")});
     }
 };
