@@ -16,6 +16,14 @@ windows_path() {
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(windows_path "$qt_prefix/plugins")"
+# The offscreen platform on Windows reads its fonts from a folder of font
+# files: the Liberation faces, which stand in for Arial in the tests' Wine.
+export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/liberation)}"
+# Wine keeps the Linux side's QT_ variables from Windows programs, and hands
+# them WINEQT_... as QT_... instead: pass ours on (QT_QPA_PLATFORM=offscreen).
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$name=\"\$$name\""
+done
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Debian installs the 64-bit loader outside the PATH; the wine command would also do.
