@@ -1,5 +1,7 @@
 #include "file_browser/directory_entries.h"
 
+#include <QDir>
+
 #include "file_browser/directory_read.h"
 #include "file_browser/list_order.h"
 
@@ -97,14 +99,34 @@ QList<FileEntry> listFileEntries(const QString &directory, const QString &mask) 
     return entries;
 }
 
+namespace {
+
+// The root a path starts from, with its closing separator: a drive ("C:/"),
+// a share ("//server/share/") or the root of the one tree ("/").
+QString rootOf(const QString &directory) {
+    if (directory.size() >= 3 && directory[0].isLetter() && directory[1] == QLatin1Char(':') &&
+        directory[2] == QLatin1Char('/'))
+        return directory.left(3);
+    if (directory.startsWith(QLatin1String("//"))) {
+        const qsizetype server = directory.indexOf(QLatin1Char('/'), 2);
+        const qsizetype share = server < 0 ? -1 : directory.indexOf(QLatin1Char('/'), server + 1);
+        return share < 0 ? directory + QLatin1Char('/') : directory.left(share + 1);
+    }
+    return QStringLiteral("/");
+}
+
+}  // namespace
+
 QList<DirectoryLine> pathLines(const QString &directory) {
     QList<DirectoryLine> lines;
-    lines.append({QStringLiteral("/"), QStringLiteral("/"), 0, FolderPicture::Open});
-    QString path;
-    const QStringList parts = directory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString root = rootOf(directory);
+    lines.append({QDir::toNativeSeparators(root), root, 0, FolderPicture::Open});
+    QString path = root;
+    const QStringList parts = directory.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        path += QLatin1Char('/') + part;
+        path += part;
         lines.append({part, path, int(lines.size()), FolderPicture::Open});
+        path += QLatin1Char('/');
     }
     lines.last().picture = FolderPicture::Current;
     return lines;

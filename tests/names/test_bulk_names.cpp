@@ -138,7 +138,7 @@ private slots:
             bulk::readDrawableList(dir_.path(), "missing.txt", 1);
             QFAIL("a missing list was read");
         } catch (const bulk::UnreadableList &e) {
-            QCOMPARE(e.path(), dir_.filePath(QStringLiteral("missing.txt")));
+            QCOMPARE(QDir::fromNativeSeparators(e.path()), dir_.filePath(QStringLiteral("missing.txt")));
             QCOMPARE(e.reason(), QStringLiteral("No such file or directory"));
         }
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));

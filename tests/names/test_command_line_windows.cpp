@@ -70,6 +70,8 @@ private slots:
         const auto closePseudoConsole = kernel32Function<ClosePseudoConsoleFn>("ClosePseudoConsole");
         if (!createPseudoConsole || !closePseudoConsole)
             QSKIP("no pseudo console on this system");
+        if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+            QSKIP("Wine's pseudo console does not hand its screen back through the pipe as Windows does");
         PseudoConsole console = nullptr;
         const HRESULT made = createPseudoConsole(COORD{100, 25}, inputRead, outputWrite, 0, &console);
         ::CloseHandle(inputRead);
