@@ -39,8 +39,9 @@ WriteResult writeToHandle(HANDLE handle, QByteArrayView bytes) {
         DWORD written = 0;
         if (!::WriteFile(handle, p, DWORD(std::min<qsizetype>(left, 1 << 20)), &written, nullptr)) {
             const DWORD error = ::GetLastError();
-            // The pipe is being closed, or is closed, at the reader's end.
-            if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE)
+            // The pipe is being closed, is closed, or has no reader connected
+            // any more (Wine's word for a Linux pipe whose reader is gone).
+            if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED)
                 return {WriteResult::Outcome::ReaderGone, {}};
             return {WriteResult::Outcome::Failed, systemReason(error)};
         }
