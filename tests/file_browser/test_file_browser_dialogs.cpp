@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QOperatingSystemVersion>
 #include <QTest>
 
 using browser::Volume;
@@ -638,6 +639,9 @@ private slots:
     // Choosing a drive enters the directory last entered on it, its mount
     // point the first time; a refused drive stays chosen in the selector.
     void choosingDrives() {
+        if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
+            QSKIP("drives here are mount points; Windows keeps each drive letter's directory itself "
+                  "(test_browser_windows)");
         browser::drive_memory::forgetAll();
         const QString home = freshDir("drives/home");
         const QString volume = freshDir("drives/volume");

@@ -33,6 +33,10 @@ wine_start() {
   WINEPREFIX=$1
   export WINEPREFIX
   "$wineserver_program" -p
+  # Wine's own services start with the first program and live as long as the
+  # server: start them here, away from any test's output, which they would
+  # otherwise hold open (and a test runner would wait on it).
+  "$wine64_loader" wineboot </dev/null >/dev/null 2>&1
 }
 
 wine_program() {
