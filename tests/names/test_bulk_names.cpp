@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 using bulk::DrawableList;
 
@@ -139,7 +140,9 @@ private slots:
             QFAIL("a missing list was read");
         } catch (const bulk::UnreadableList &e) {
             QCOMPARE(QDir::fromNativeSeparators(e.path()), dir_.filePath(QStringLiteral("missing.txt")));
-            QCOMPARE(e.reason(), QStringLiteral("No such file or directory"));
+            // The system's own words for a missing file (ENOENT on Linux,
+            // ERROR_FILE_NOT_FOUND on Windows: both are 2).
+            QCOMPARE(e.reason(), qt_error_string(ENOENT));
         }
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
         try {
