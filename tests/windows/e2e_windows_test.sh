@@ -49,9 +49,9 @@ for list in "$source_dir"/data/*.txt; do
   cmp -s "$list" "$folder/${list##*/}" || fail "the zip lacks the default list ${list##*/} beside the program"
 done
 
-step "a Wine folder, and an X server with a window manager"
-wine_start "$work/wineprefix" || fail "Wine did not start"
+step "an X server with a window manager, and a Wine folder on it"
 session_start "$work" || fail "no X session"
+wine_start "$work/wineprefix" || fail "Wine did not start"
 drive_c="$WINEPREFIX/drive_c"
 mkdir -p "$drive_c/vexo-e2e"
 
@@ -70,7 +70,9 @@ cd "$folder" || fail "no folder"
 wine_program ./vexotool.exe >"$work/program.log" 2>&1 &
 program_pid=$!
 main_window=$(wait_window '^Vexo Tool V 2\.1' 120)
-[ -n "$main_window" ] || fail "the main window did not appear"
+[ -n "$main_window" ] || {
+  kill -0 "$program_pid" 2>/dev/null && state="still runs" || state="has ended"
+  fail "the main window did not appear in 120 s (the program $state)"; }
 set -- $(client_size "$main_window")
 [ "$1" -eq 703 ] || fail "the main window is $1 pixels wide, designed 703"
 [ "$2" -ge 360 ] && [ "$2" -le 400 ] || fail "the main window is $2 pixels high, designed 360 below the menu bar"

@@ -2,10 +2,14 @@
 # wine_start FOLDER makes a Wine folder there (a copy of VEXO_WINE_TEMPLATE
 # when that names a prepared one, which saves Wine's first start) and keeps
 # its server running until wine_stop; wine_program runs a Windows program in it.
+# A test with windows starts its X display first: Wine's desktop process comes
+# up with wine_start and stays on the display it found then (with none, every
+# window a program makes later goes nowhere).
 
 wine64_loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver_program=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEDEBUG=-all
+# Wine's own diagnostics for users (no X display, a missing library) stay on.
+export WINEDEBUG=-all,err+winediag
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # wine_path LINUX_PATH: the path as a Windows program sees it (z: is the root).
