@@ -3,6 +3,7 @@
 #include "names/bulk_names.h"
 #include "names/bulk_word_lists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -138,8 +139,12 @@ private slots:
             bulk::readDrawableList(dir_.path(), "missing.txt", 1);
             QFAIL("a missing list was read");
         } catch (const bulk::UnreadableList &e) {
-            QCOMPARE(e.path(), dir_.filePath(QStringLiteral("missing.txt")));
-            QCOMPARE(e.reason(), QStringLiteral("No such file or directory"));
+            // Named as the system writes paths, for the user to find.
+            const QString missing = QDir::toNativeSeparators(dir_.filePath(QStringLiteral("missing.txt")));
+            QCOMPARE(e.path(), missing);
+            QFile file(missing);
+            QVERIFY(!file.open(QIODevice::ReadOnly));
+            QCOMPARE(e.reason(), file.errorString());  // the system's words
         }
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
         try {
