@@ -16,6 +16,12 @@ windows_path() {
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(windows_path "$qt_prefix/plugins")"
+# Wine keeps Linux variables whose names start with QT_ (QT_QPA_PLATFORM,
+# QT_LOGGING_RULES...) from Windows programs: meant for the Linux Qt, they
+# reach a Windows program only as WINEQT_... So they are passed on that way.
+for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$variable=\"\$$variable\""
+done
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Debian installs the 64-bit loader outside the PATH; the wine command would also do.
