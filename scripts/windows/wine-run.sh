@@ -17,9 +17,15 @@ gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(windows_path "$qt_prefix/plugins")"
 # The offscreen platform of a Windows Qt reads fonts from one folder only, by
-# default one Qt no longer fills: it gets Liberation Sans, whose letters are as
-# wide as Arial's (package fonts-liberation).
-export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/liberation)}
+# default one Qt no longer fills, and knows no other names for a family: it
+# gets a folder holding Liberation Sans alone (package fonts-liberation), whose
+# letters are as wide as Arial's, so that every face asked for is drawn in it.
+if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  fonts="${TMPDIR:-/tmp}/vexotool-wine-fonts"
+  mkdir -p "$fonts"
+  ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$fonts/"
+  export QT_QPA_FONTDIR="$(windows_path "$fonts")"
+fi
 # Wine keeps Linux variables whose names start with QT_ (QT_QPA_PLATFORM,
 # QT_LOGGING_RULES...) from Windows programs: meant for the Linux Qt, they
 # reach a Windows program only as WINEQT_... So they are passed on that way.
