@@ -79,6 +79,12 @@ qint64 peakResidentBytes();
 QByteArray runChild(const QString &program, const QStringList &arguments, const QString &workingDirectory = QString(),
                     const QStringList &extraEnvironment = {});
 
+// Fills the (empty) directory with that many entries, as a game project keeps
+// them: mostly pictures and sounds, every 200th a subfolder, every 1000th a
+// program, every 7th name starting with a capital. Ends the benchmark when the
+// system refuses one.
+void makeFolder(const QString &path, int entries);
+
 // The value of a "name value" line in a child's output, or -1.
 double valueOf(const QByteArray &output, const char *name);
 

@@ -15,6 +15,12 @@
 #                    file alone and beside QPlainTextEdit::setPlainText
 #   names in bulk    100,000 names drawn and written in each format beside the
 #                    draws alone; vexotool --names 100000 beside --names 0
+#   file browser     the file list's read of folders of 1,000 to 100,000
+#                    entries beside reading their names alone; then, on a
+#                    private X display with a window manager (when Xvfb,
+#                    openbox and xdotool are installed), the open dialog's
+#                    first showing in a folder of 100,000 entries from Ctrl+A
+#                    to the window mapped, beside ls -l of the folder
 # With --ci only the instruction-count check of the flat costs runs (callgrind,
 # about a minute); it fails when one of them is no longer flat.
 set -eu
@@ -31,7 +37,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --target bench_ops bench_lists bench_startup bench_names
+cmake --build "$build" --target bench_ops bench_lists bench_startup bench_names bench_browser bench_browser_showing
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 case "$type" in
   Release|RelWithDebInfo) ;;
@@ -69,3 +75,16 @@ echo "== loading a list"
 echo
 echo "== names in bulk"
 "$bin/bench_names"
+echo
+echo "== file browser"
+"$bin/bench_browser"
+echo
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+  . "$top/tests/e2e/desktop_session.sh"
+  desktop=$(mktemp -d)
+  trap 'session_stop; rm -rf "$runtime" "$desktop"' EXIT
+  session_start "$desktop"
+  "$bin/bench_browser_showing"
+else
+  echo "(Xvfb, openbox or xdotool not installed: the dialog's showing is not measured)"
+fi

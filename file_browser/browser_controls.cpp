@@ -60,12 +60,42 @@ void setUpList(QListWidget *list, int pictureWidth, bool highlightWholeLine) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QListWidgetItem *lineItem(const QString &text, const QPixmap &pixmap, int level = 0) {
-    auto *item = new QListWidgetItem(text);
-    item->setData(kPictureRole, pixmap);
-    item->setData(kLevelRole, level);
-    return item;
-}
+// A line of the file list, which holds nothing of its own: the file list holds
+// its entry. So a line of a big folder's list takes as little memory as Qt's
+// own item does.
+class FileLine : public QListWidgetItem {
+public:
+    QVariant data(int role) const override {
+        const auto *files = static_cast<const FileListBox *>(listWidget());
+        if (files && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return files->lineText(files->row(this)).toString();
+        if (files && role == kPictureRole)
+            return picture(files->linePicture(files->row(this)));
+        return QListWidgetItem::data(role);
+    }
+};
+
+// A line of the directory list, holding its text, picture, indentation and
+// directory itself.
+class DirectoryLineItem : public QListWidgetItem {
+public:
+    explicit DirectoryLineItem(DirectoryLine &&line) : line_(std::move(line)) {}
+
+    QVariant data(int role) const override {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return line_.text;
+        case kPictureRole: return picture(line_.picture);
+        case kLevelRole: return line_.level;
+        case kPathRole: return line_.path;
+        default: break;
+        }
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    DirectoryLine line_;
+};
 
 }  // namespace
 
@@ -104,12 +134,15 @@ void FileListBox::setMask(const QString &mask) {
 
 void FileListBox::read() {
     changeDirectory(directory_);
-    const QList<FileEntry> entries = listFileEntries(directory_, mask_);
+    QStringList subdirectories;
+    FileListing listing = readFileListing(directory_, mask_, &subdirectories);
+    subdirectories_ = std::move(subdirectories);
     {
         const QSignalBlocker quiet(this);
         clear();
-        for (const FileEntry &entry : entries)
-            addItem(lineItem(entry.text, picture(entry.picture)));
+        listing_ = std::move(listing);
+        for (qsizetype row = 0; row < listing_.size(); ++row)
+            addItem(new FileLine);
     }
     scrollToTop();
     refillNameBox(-1);
@@ -163,18 +196,21 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent) {
     });
 }
 
-void DirectoryListBox::build(const QString &directory) {
+void DirectoryListBox::build(const QString &directory) { showLines(directory, directoryLines(directory)); }
+
+void DirectoryListBox::build(const QString &directory, const QStringList &subdirectories) {
+    showLines(directory, directoryLines(directory, subdirectories));
+}
+
+void DirectoryListBox::showLines(const QString &directory, QList<DirectoryLine> lines) {
     directory_ = directory;
-    const QList<DirectoryLine> lines = directoryLines(directory);
     const QSignalBlocker quiet(this);
     clear();
     int selected = 0;
-    for (const DirectoryLine &line : lines) {
-        QListWidgetItem *item = lineItem(line.text, picture(line.picture), line.level);
-        item->setData(kPathRole, line.path);
+    for (DirectoryLine &line : lines) {
         if (line.picture == FolderPicture::Current)
             selected = count();
-        addItem(item);
+        addItem(new DirectoryLineItem(std::move(line)));
     }
     setCurrentRow(selected);
     scrollToItem(item(selected));
@@ -185,9 +221,13 @@ void DirectoryListBox::openDirectory(const QString &directory) {
     if (target == directory_)
         return;
     changeDirectory(target);
-    build(target);
-    if (fileList_)
+    // One read of the directory serves both lists.
+    if (fileList_ && fileList_->directory() != target) {
         fileList_->setDirectory(target);
+        build(target, fileList_->subdirectories());
+    } else {
+        build(target);
+    }
     showLabel();
     emit directoryChanged(target);
 }

@@ -59,6 +59,13 @@ public:
     int selectedRow() const;
     QString selectedText() const;  // "" when no entry is selected
 
+    // The names of the directory's subdirectories, from its last reading.
+    const QStringList &subdirectories() const { return subdirectories_; }
+
+    // What a line shows.
+    QStringView lineText(int row) const { return listing_.text(row); }
+    browser::EntryPicture linePicture(int row) const { return listing_.picture(row); }
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -67,6 +74,11 @@ private:
     void selectionMoved();
     void refillNameBox(int row);
 
+    // The entries of the lines, one for each line in the same order; the
+    // lines hold nothing else, which keeps a big folder's list small. A
+    // picture is settled when first asked for.
+    mutable browser::FileListing listing_;
+    QStringList subdirectories_;
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     QPointer<QLineEdit> fileEdit_;
@@ -83,8 +95,10 @@ public:
     explicit DirectoryListBox(QWidget *parent);
 
     const QString &directory() const { return directory_; }
-    // Shows the lines for the directory without touching the current directory.
+    // Shows the lines for the directory without touching the current directory:
+    // reading it, or from the names of its subdirectories already read.
     void build(const QString &directory);
+    void build(const QString &directory, const QStringList &subdirectories);
     // Makes the directory the dialog's and the process's current directory;
     // nothing happens when it is already shown. Throws when the system refuses,
     // and then nothing changes.
@@ -98,6 +112,7 @@ signals:
     void directoryChanged(const QString &directory);
 
 private:
+    void showLines(const QString &directory, QList<browser::DirectoryLine> lines);
     void showLabel();
 
     QString directory_;

@@ -1,14 +1,16 @@
 #include "file_browser/directory_entries.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+
+#include "file_browser/directory_read.h"
+#include "file_browser/list_order.h"
+
 #include <algorithm>
 
 namespace browser {
 namespace {
 
-bool isHiddenName(const QString &name) {
+bool isHiddenName(QStringView name) {
     return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
@@ -36,88 +38,113 @@ bool matchesPattern(QStringView name, QStringView pattern) {
     return p == pattern.size();
 }
 
-bool isExecutable(const QFileInfo &info) {
-    return (info.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)) != 0;
+// "*", "*.*" and the like, which take every name without looking at it.
+bool matchesEveryName(QStringView pattern) {
+    if (pattern.endsWith(QLatin1String(".*")))
+        pattern.chop(2);
+    return !pattern.isEmpty() && std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == QLatin1Char('*'); });
+}
+
+// Directories and links to them; the directory itself, its parent and hidden
+// ones are left out.
+bool isVisibleSubdirectory(const DirectoryItem &item) {
+    return item.kind == EntryKind::Directory && !item.name.startsWith(QLatin1Char('.'));
 }
 
 }  // namespace
 
-bool showsBefore(const QString &a, const QString &b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    if (folded != 0)
-        return folded < 0;
-    return a.compare(b, Qt::CaseSensitive) < 0;
-}
-
-bool matchesMask(const QString &name, const QString &pattern) {
+bool matchesMask(QStringView name, QStringView pattern) {
     if (matchesPattern(name, pattern))
         return true;
     return pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')) &&
-           matchesPattern(name, QStringView(pattern).chopped(2));
+           matchesPattern(name, pattern.chopped(2));
 }
 
 bool isWildcardName(const QString &name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-EntryPicture filePicture(const QString &name, bool executable) {
-    static const QStringList programExtensions = {QStringLiteral(".exe"), QStringLiteral(".com"),
-                                                  QStringLiteral(".bat"), QStringLiteral(".pif")};
-    for (const QString &extension : programExtensions)
-        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive))
-            return EntryPicture::Program;
-    return executable ? EntryPicture::Program : EntryPicture::Document;
+FileListing readFileListing(const QString &directory, const QString &mask, QStringList *subdirectories) {
+    const QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const bool everyName = std::any_of(patterns.begin(), patterns.end(), [](const QString &p) { return matchesEveryName(p); });
+    FileListing listing(directory);
+    readDirectory(directory, ReadKinds::All, [&](const DirectoryItem &item) {
+        if (subdirectories && isVisibleSubdirectory(item))
+            subdirectories->append(item.name.toString());
+        if (isHiddenName(item.name))
+            return;
+        if (!everyName &&
+            std::none_of(patterns.begin(), patterns.end(), [&](const QString &p) { return matchesMask(item.name, p); }))
+            return;
+        if (item.kind == EntryKind::Directory) {
+            listing.append(item.name, true, EntryPicture::Folder, false);
+            return;
+        }
+        // A dangling link is a file that may not be run.
+        const bool program = hasProgramExtension(item.name) ||
+                             (item.kind == EntryKind::File && item.executable == Executable::Yes);
+        const bool askPermissions = !program && item.kind == EntryKind::File && item.executable == Executable::Unknown;
+        listing.append(item.name, false, program ? EntryPicture::Program : EntryPicture::Document, askPermissions);
+    });
+    listing.sort();
+    return listing;
 }
 
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask) {
-    const QStringList patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    FileListing listing = readFileListing(directory, mask);
     QList<FileEntry> entries;
-    QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = info.fileName();
-        if (isHiddenName(name))
-            continue;
-        if (std::none_of(patterns.begin(), patterns.end(), [&](const QString &p) { return matchesMask(name, p); }))
-            continue;
-        if (info.isDir())
-            entries.append({QStringLiteral("[%1]").arg(name), EntryPicture::Folder});
-        else if (info.isFile())
-            entries.append({name, filePicture(name, isExecutable(info))});
-        else if (info.isSymLink() && !info.exists())
-            entries.append({name, filePicture(name, false)});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const FileEntry &a, const FileEntry &b) { return showsBefore(a.text, b.text); });
+    entries.reserve(listing.size());
+    for (qsizetype i = 0; i < listing.size(); ++i)
+        entries.append(listing.entry(i));
     return entries;
 }
 
+namespace {
+
+// The root a path starts from, with its closing separator: a drive ("C:/"),
+// a share ("//server/share/") or the root of the one tree ("/").
+QString rootOf(const QString &directory) {
+    if (directory.size() >= 3 && directory[0].isLetter() && directory[1] == QLatin1Char(':') &&
+        directory[2] == QLatin1Char('/'))
+        return directory.left(3);
+    if (directory.startsWith(QLatin1String("//"))) {
+        const qsizetype server = directory.indexOf(QLatin1Char('/'), 2);
+        const qsizetype share = server < 0 ? -1 : directory.indexOf(QLatin1Char('/'), server + 1);
+        return share < 0 ? directory + QLatin1Char('/') : directory.left(share + 1);
+    }
+    return QStringLiteral("/");
+}
+
+}  // namespace
+
 QList<DirectoryLine> pathLines(const QString &directory) {
     QList<DirectoryLine> lines;
-    lines.append({QStringLiteral("/"), QStringLiteral("/"), 0, FolderPicture::Open});
-    QString path;
-    const QStringList parts = directory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString root = rootOf(directory);
+    lines.append({QDir::toNativeSeparators(root), root, 0, FolderPicture::Open});
+    QString path = root;
+    const QStringList parts = directory.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        path += QLatin1Char('/') + part;
+        path += part;
         lines.append({part, path, int(lines.size()), FolderPicture::Open});
+        path += QLatin1Char('/');
     }
     lines.last().picture = FolderPicture::Current;
     return lines;
 }
 
 QList<DirectoryLine> directoryLines(const QString &directory) {
+    QStringList names;
+    readDirectory(directory, ReadKinds::DirectoriesOnly, [&names](const DirectoryItem &item) {
+        if (isVisibleSubdirectory(item))
+            names.append(item.name.toString());
+    });
+    return directoryLines(directory, std::move(names));
+}
+
+QList<DirectoryLine> directoryLines(const QString &directory, QStringList names) {
     QList<DirectoryLine> lines = pathLines(directory);
     const int subLevel = int(lines.size());
-    QStringList names;
-    QDirIterator it(directory, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (!isHiddenName(name))
-            names.append(name);
-    }
-    std::sort(names.begin(), names.end(), showsBefore);
+    sortShown(names, [](const QString &name) -> const QString & { return name; });
     const QString prefix = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
     for (const QString &name : names)
         lines.append({name, prefix + name, subLevel, FolderPicture::Closed});

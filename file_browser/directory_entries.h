@@ -1,19 +1,35 @@
 #pragma once
 // What the file browser shows of a directory: the entries of its file list and
 // the lines of its directory list. Names starting with "." are hidden entries
-// and never shown, except the "." and ".." entries of the file list.
+// and never shown, except the "." and ".." entries of the file list. Both lists
+// are sorted by their text as list_order.h says.
+#include "file_browser/file_listing.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace browser {
 
-enum class EntryPicture { Document, Program, Folder };
+// True when the name matches the wildcard pattern: "*" stands for any run of
+// characters, "?" for one; letters match without regard to case. A pattern
+// ending in ".*" also matches a name without any dot, so "*.*" matches every
+// name.
+bool matchesMask(QStringView name, QStringView pattern);
 
-struct FileEntry {
-    QString text;  // a file's name as stored, or a directory's name in brackets
-    EntryPicture picture;
-    bool operator==(const FileEntry &) const = default;
-};
+// A name holding "*" or "?" is a pattern: no file can bear it, so loading or
+// saving under it fails.
+bool isWildcardName(const QString &name);
+
+// The file list of a directory for a mask of one or more patterns separated by
+// ";": every entry matching one of them that is a directory, a file or a
+// dangling link, sorted by its shown text. Device nodes, sockets and pipes are
+// system entries and left out. An unreadable directory gives no entries. When
+// subdirectories is given, the same read puts there the names of the visible
+// subdirectories, whatever the mask (see directoryLines).
+FileListing readFileListing(const QString &directory, const QString &mask, QStringList *subdirectories = nullptr);
+// The same entries, each with its picture.
+QList<FileEntry> listFileEntries(const QString &directory, const QString &mask);
 
 enum class FolderPicture { Open, Current, Closed };
 
@@ -25,34 +41,13 @@ struct DirectoryLine {
     bool operator==(const DirectoryLine &) const = default;
 };
 
-// The order of both lists: without regard to case; names equal but for case
-// keep a fixed order among themselves.
-bool showsBefore(const QString &a, const QString &b);
-
-// True when the name matches the wildcard pattern: "*" stands for any run of
-// characters, "?" for one; letters match without regard to case. A pattern
-// ending in ".*" also matches a name without any dot, so "*.*" matches every
-// name.
-bool matchesMask(const QString &name, const QString &pattern);
-
-// A name holding "*" or "?" is a pattern: no file can bear it, so loading or
-// saving under it fails.
-bool isWildcardName(const QString &name);
-
-// The file list of a directory for a mask of one or more patterns separated by
-// ";": every entry matching one of them that is a directory, a file or a
-// dangling link, sorted by its shown text. Device nodes, sockets and pipes are
-// system entries and left out. An unreadable directory gives no entries.
-QList<FileEntry> listFileEntries(const QString &directory, const QString &mask);
-
-// The picture of a file: a program for the extensions ".exe", ".com", ".bat"
-// and ".pif" (any case) and for files anyone may execute; a document otherwise.
-EntryPicture filePicture(const QString &name, bool executable);
-
 // The directory list for an absolute, clean directory path: one line per level
 // from the root down to the directory itself, then its visible subdirectories
-// sorted without regard to case, one level further in.
+// (directories and links to directories) sorted without regard to case, one
+// level further in.
 QList<DirectoryLine> directoryLines(const QString &directory);
+// The same from the names of the subdirectories, read with the file list.
+QList<DirectoryLine> directoryLines(const QString &directory, QStringList subdirectories);
 // The path levels alone, without reading the directory.
 QList<DirectoryLine> pathLines(const QString &directory);
 

@@ -99,9 +99,17 @@ void FileBrowserDialog::showEvent(QShowEvent *event) {
 
 void FileBrowserDialog::firstShowing() {
     driveCombo_->fill(browser::mountedVolumes());
-    dirList_->build(startDirectory_);
     driveCombo_->followDirectory(startDirectory_);
-    fileList_->setDirectory(startDirectory_);  // reads it and makes it current
+    // The file list's reading makes the directory current, and the directory
+    // list takes its subdirectories from the same read. A directory that
+    // cannot be entered still shows its path.
+    try {
+        fileList_->setDirectory(startDirectory_);
+    } catch (...) {
+        dirList_->build(startDirectory_);
+        throw;
+    }
+    dirList_->build(startDirectory_, fileList_->subdirectories());
 }
 
 void FileBrowserDialog::FormActivate() {

@@ -5,7 +5,8 @@
 ; registered with Windows, and the user's own copy of the default word lists
 ; in %APPDATA%\vexotool, where the Start-menu entry starts the program (a list
 ; already there, perhaps edited, is never replaced).
-Unicode true
+; A 64-bit installer, like the program it installs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

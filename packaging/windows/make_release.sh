@@ -11,6 +11,8 @@ build=$1
 qt_prefix=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 manifest="$build/windows-release.txt"
 
 version=$(sed -n 's/^version //p' "$manifest")

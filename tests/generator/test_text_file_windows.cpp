@@ -102,6 +102,7 @@ private slots:
         QFETCH(uint, sharing);
         QFETCH(bool, saved);
         writeRaw(QStringLiteral("held.txt"), "old entries");
+        const QStringList entriesBefore = entriesOf(tmp.path());
         {
             const OtherHandle other(QStringLiteral("held.txt"), access, sharing);
             QVERIFY(other.valid());
@@ -109,7 +110,7 @@ private slots:
             QCOMPARE(failure, saved ? QStringLiteral("<no failure>") : createFailure(QStringLiteral("held.txt")));
         }
         QCOMPARE(readAll(QStringLiteral("held.txt")), saved ? QByteArray("new") : QByteArray("old entries"));
-        QCOMPARE(entriesOf(tmp.path()).filter(QStringLiteral("held")), QStringList{QStringLiteral("held.txt")});
+        QCOMPARE(entriesOf(tmp.path()), entriesBefore);  // no file of the save left behind
         // Once the other program lets go, the save goes through.
         textfile::writeFileSafely(QStringLiteral("held.txt"), "later");
         QCOMPARE(readAll(QStringLiteral("held.txt")), QByteArray("later"));

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "app/designed_faces.h"
 #include <QTest>
 #include <QWindow>
 
@@ -217,6 +218,7 @@ private slots:
         addLabelRow("Form13", "Label6", {8, 104}, kRegular, ours, {u8("- "), name, web});
     }
     void labels() {
+        SKIP_WITHOUT_DESIGNED_FACES();
         QFETCH(QString, form);
         QFETCH(QString, label);
         QFETCH(QPoint, topLeft);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include "app/designed_faces.h"
 #include <QTest>
 
 namespace {
@@ -77,6 +78,7 @@ private slots:
             QTest::newRow(modes::kListPairs[size_t(i)].key) << i;
     }
     void everyEntryFitsAndCanBeDrawn() {
+        SKIP_WITHOUT_DESIGNED_FACES();
         QFETCH(int, pair);
         const modes::FilePair files = modes::kListPairs[size_t(pair)].files;
         for (const char *file : {files.list1File, files.list2File})

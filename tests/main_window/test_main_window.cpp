@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include "app/designed_faces.h"
 #include <QTest>
 #include <QTimer>
 
@@ -128,6 +129,7 @@ private slots:
     // The dark frame Shape3 (from x 520) is painted over the caption of list 2:
     // it may cover the colon's edge, never a letter.
     void captionOfList2ClearOfItsFrame() {
+        SKIP_WITHOUT_DESIGNED_FACES();
         GraphicPanel *client = Form1->client;
         const QString caption = client->labelText(QStringLiteral("Label4"));
         QVERIFY(caption.endsWith(QLatin1Char(':')));
@@ -381,6 +383,7 @@ private slots:
             QTest::newRow(m.key) << int(m.mode);
     }
     void headingsAndCaptionsFit() {
+        SKIP_WITHOUT_DESIGNED_FACES();
         QFETCH(int, mode);
         const modes::ModeInfo &m = modes::kModes[size_t(mode)];
         GraphicPanel *client = Form1->client;

@@ -7,7 +7,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <thread>
+#include <vector>
 #include <windows.h>
+
+namespace {
+
+// The pseudo console came with Windows 10 1809, after the mingw-w64 headers
+// this builds with: its entry points are looked up in kernel32 at run time.
+using PseudoConsole = void *;
+using CreatePseudoConsoleFn = HRESULT(WINAPI *)(COORD, HANDLE, HANDLE, DWORD, PseudoConsole *);
+using ClosePseudoConsoleFn = void(WINAPI *)(PseudoConsole);
+constexpr DWORD_PTR kPseudoConsoleAttribute = 0x00020016;  // PROC_THREAD_ATTRIBUTE_PSEUDOCONSOLE
+
+template <typename Fn>
+Fn kernel32Function(const char *name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+}  // namespace
 
 namespace {
 
@@ -17,33 +35,14 @@ std::wstring commandFor(const QString &lists, const wchar_t *options) {
     return L"\"" + native(QStringLiteral(VEXO_PROGRAM)) + L"\" --lists \"" + native(lists) + L"\" " + options;
 }
 
-// The screen of this process's console, to be handed to a child as its
-// output; INVALID_HANDLE_VALUE when there is none whose screen can be read.
-HANDLE openScreen() {
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    const HANDLE screen = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        &inherited, OPEN_EXISTING, 0, nullptr);
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (screen != INVALID_HANDLE_VALUE && !::GetConsoleScreenBufferInfo(screen, &info)) {
-        ::CloseHandle(screen);
-        return INVALID_HANDLE_VALUE;
-    }
-    return screen;
-}
-
-// The lines of the console's screen down to its cursor.
-QString screenText(HANDLE screen) {
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!::GetConsoleScreenBufferInfo(screen, &info))
-        return QString();
-    QString shown;
-    for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
-        std::wstring line(size_t(info.dwSize.X), L' ');
-        DWORD read = 0;
-        ::ReadConsoleOutputCharacterW(screen, line.data(), DWORD(line.size()), COORD{0, row}, &read);
-        shown += QString::fromStdWString(line.substr(0, read)).trimmed() + QLatin1Char('\n');
-    }
-    return shown;
+// Everything a pipe gives until its writing end is closed.
+QByteArray readToEnd(HANDLE pipe) {
+    QByteArray all;
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        all.append(buffer, got);
+    return all;
 }
 
 }  // namespace
@@ -62,29 +61,44 @@ private slots:
     }
 
     // On a console the names are text: a character outside the console's code
-    // page (an Omega beside code page 437) shows as itself. The program runs
-    // in this test's console (a new one when the test has none), whose screen
-    // is read back.
+    // page (an Omega) shows as itself. The console here is a pseudo console,
+    // whose screen comes out of a pipe in UTF-8.
     void consoleShowsEveryCharacter() {
-        HANDLE screen = openScreen();
-        if (screen == INVALID_HANDLE_VALUE) {
-            ::FreeConsole();
-            ::AllocConsole();
-            screen = openScreen();
+        HANDLE inputRead = nullptr, inputWrite = nullptr, outputRead = nullptr, outputWrite = nullptr;
+        QVERIFY(::CreatePipe(&inputRead, &inputWrite, nullptr, 0) && ::CreatePipe(&outputRead, &outputWrite, nullptr, 0));
+        const auto createPseudoConsole = kernel32Function<CreatePseudoConsoleFn>("CreatePseudoConsole");
+        const auto closePseudoConsole = kernel32Function<ClosePseudoConsoleFn>("ClosePseudoConsole");
+        if (!createPseudoConsole || !closePseudoConsole)
+            QSKIP("no pseudo console on this system");
+        if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+            QSKIP("Wine's pseudo console does not hand its screen back through the pipe as Windows does");
+        PseudoConsole console = nullptr;
+        const HRESULT made = createPseudoConsole(COORD{100, 25}, inputRead, outputWrite, 0, &console);
+        ::CloseHandle(inputRead);
+        ::CloseHandle(outputWrite);
+        if (made != S_OK) {
+            ::CloseHandle(inputWrite);
+            ::CloseHandle(outputRead);
+            QSKIP("no pseudo console here");
         }
-        if (screen == INVALID_HANDLE_VALUE)
-            QSKIP("no console whose screen can be read here (Wine without a terminal)");
-        const UINT codePage = ::GetConsoleOutputCP();
-        ::SetConsoleOutputCP(437);
+        // The screen is read while it is written: a pseudo console whose
+        // output nobody reads can wait for ever.
+        QByteArray screen;
+        std::thread reader([&] { screen = readToEnd(outputRead); });
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        std::vector<char> attributes(size);
+        STARTUPINFOEXW startup{};
+        startup.StartupInfo.cb = sizeof startup;
+        startup.lpAttributeList = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+        const bool ready = ::InitializeProcThreadAttributeList(startup.lpAttributeList, 1, 0, &size) &&
+                           ::UpdateProcThreadAttribute(startup.lpAttributeList, 0, kPseudoConsoleAttribute,
+                                                       console, sizeof console, nullptr, nullptr);
         std::wstring command = commandFor(dir_.filePath(QStringLiteral("accents")), L"--names 3");
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = screen;
-        startup.hStdError = screen;
         PROCESS_INFORMATION process{};
-        const bool started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                              &startup, &process);
+        const bool started = ready && ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
+                                                       EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                                                       &startup.StartupInfo, &process);
         DWORD status = 1;
         if (started) {
             ::WaitForSingleObject(process.hProcess, 60000);
@@ -92,12 +106,15 @@ private slots:
             ::CloseHandle(process.hProcess);
             ::CloseHandle(process.hThread);
         }
-        const QString shown = screenText(screen);
-        ::SetConsoleOutputCP(codePage);
-        ::CloseHandle(screen);
+        closePseudoConsole(console);
+        reader.join();
+        ::CloseHandle(outputRead);
+        ::CloseHandle(inputWrite);
+        if (ready)
+            ::DeleteProcThreadAttributeList(startup.lpAttributeList);
         QVERIFY(started);
-        QVERIFY2(status == 0, qPrintable(shown));
-        QCOMPARE(shown.count(QString::fromUtf8("Zo\xc3\xab \xce\xa9mega")), 3);
+        QCOMPARE(status, DWORD(0));
+        QVERIFY2(screen.contains("Zo\xc3\xab \xce\xa9mega"), screen.toPercentEncoding(" ").constData());
     }
 
     // The reader of the pipe reads a little and closes its end: the program

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include "app/designed_faces.h"
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -234,6 +235,7 @@ void TestTForm14::labelsAndTitleRows() {
 // letters' widths differently), the credit clear of its caption, and titles
 // that show whole.
 void TestTForm14::textsFitTheirPlaces() {
+    SKIP_WITHOUT_DESIGNED_FACES();
     windows::Show(Form14);
     QVERIFY(QTest::qWaitForWindowExposed(Form14));
     GraphicPanel *client = Form14->client;

@@ -36,7 +36,7 @@ program_dir=$(find "$users" -path '*/AppData/Local/Programs/Vexo Tool' -type d |
 for file in vexotool.exe uninstall.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll readme.txt wordlist1.txt; do
   [ -f "$program_dir/$file" ] || fail "the installed folder lacks $file"
 done
-user_dir=$(dirname "$(dirname "$(dirname "$program_dir")")")
+user_dir=${program_dir%/AppData/Local/Programs/Vexo Tool}
 entry="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vexo Tool.lnk"
 [ -f "$entry" ] || fail "no Start-menu entry"
 lists="$user_dir/AppData/Roaming/vexotool"

@@ -33,10 +33,10 @@ wine_start() {
   WINEPREFIX=$1
   export WINEPREFIX
   "$wineserver_program" -p
-  # The first program of a session starts Wine's services, which live on with
-  # that program's standard output: started by a test, they would keep CTest
-  # waiting for the end of its output. So a program of no account starts them.
-  "$wine64_loader" cmd /c exit </dev/null >/dev/null 2>&1
+  # Wine's own services start with the first program and live as long as the
+  # server: start them here, away from any test's output, which they would
+  # otherwise hold open (and a test runner would wait on it).
+  "$wine64_loader" wineboot </dev/null >/dev/null 2>&1
 }
 
 wine_program() {

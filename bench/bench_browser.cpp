@@ -1,0 +1,134 @@
+// Reading a big folder in the file browser, beside reading its names alone.
+//
+//   bench_browser [entries...]                  (default: 1000 10000 100000)
+//
+// For each size it makes a folder of that many entries (bench::makeFolder)
+// and measures, as the median processor time of several runs:
+//   readdir     the system's read of the folder: readdir, no name kept
+//   names       reading the folder's names alone: readdir, every name copied
+//               into one buffer (what ls -f does, but for printing them)
+//   file list   the file list's read of the folder: the kind of each entry,
+//               the mask, the order; what the dialog reads when it enters it
+//               (pictures that need a file's permissions are asked for the
+//               lines shown, in the list box)
+//   dir list    the directory list's read of the same folder
+//   list box    the file list control reading the folder and showing it:
+//               read, fill, layout and first paint (offscreen)
+// The dialog's first showing, timed from outside, is bench_browser_showing.
+#include "bench/bench_common.h"
+
+#include "file_browser/browser_controls.h"
+#include "file_browser/directory_entries.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <dirent.h>
+
+namespace {
+
+// Reads the folder's names and nothing else, keeping them or not; gives their
+// length.
+qsizetype readNames(const QByteArray &path, bool keep) {
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    QByteArray names;
+    qsizetype length = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        length += qsizetype(std::strlen(entry->d_name)) + 1;
+        if (keep) {
+            names += entry->d_name;
+            names += '\0';
+        }
+    }
+    ::closedir(dir);
+    return length;
+}
+
+template <class F>
+double cpuMs(F &&f) {
+    bench::CpuTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+struct FolderTimes {
+    double readdir, names, fileList, dirList, listBox;
+};
+
+FolderTimes measureFolder(const QString &path, int runs) {
+    const QByteArray native = QFile::encodeName(path);
+    FolderTimes t {};
+    volatile qsizetype sink = 0;
+    // The reads take turns, so that a change in the machine's load or in the
+    // state of the memory allocator touches all of them alike.
+    std::vector<double> readdir, names, fileList, dirList;
+    for (int i = 0; i < runs; ++i) {
+        readdir.push_back(cpuMs([&] { sink = sink + readNames(native, false); }));
+        names.push_back(cpuMs([&] { sink = sink + readNames(native, true); }));
+        fileList.push_back(cpuMs([&] { sink = sink + browser::readFileListing(path, QStringLiteral("*.*")).size(); }));
+        dirList.push_back(cpuMs([&] { sink = sink + browser::directoryLines(path).size(); }));
+    }
+    t.readdir = bench::median(readdir);
+    t.names = bench::median(names);
+    t.fileList = bench::median(fileList);
+    t.dirList = bench::median(dirList);
+
+    // The file list control in a window of the dialog's size, emptied between
+    // runs by reading an empty folder.
+    QTemporaryDir empty;
+    QWidget window;
+    window.resize(409, 306);
+    auto *list = new FileListBox(&window);
+    list->setGeometry(216, 56, 177, 161);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        list->setDirectory(empty.path());
+        QCoreApplication::processEvents();
+        bench::CpuTimer timer;
+        timer.start();
+        list->setDirectory(path);
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (list->count() < 3) {
+            std::fprintf(stderr, "the file list read nothing from %s\n", native.constData());
+            std::exit(1);
+        }
+    }
+    t.listBox = bench::median(times);
+    return t;
+}
+
+int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
+    QApplication app(argc, argv);
+    std::printf("reading a folder, median ms of processor time\n");
+    std::printf("%9s | %8s %8s %10s %9s %9s | %11s %13s %10s\n", "entries", "readdir", "names", "file list", "dir list",
+                "list box", "file/names", "file/readdir", "box/names");
+    for (int n : sizes) {
+        QTemporaryDir dir;
+        bench::makeFolder(dir.path(), n);
+        const FolderTimes t = measureFolder(dir.path(), 21);
+        std::printf("%9d | %8.2f %8.2f %10.2f %9.2f %9.2f | %11.2f %13.2f %10.2f\n", n, t.readdir, t.names, t.fileList,
+                    t.dirList, t.listBox, t.fileList / t.names, t.fileList / t.readdir, t.listBox / t.names);
+        std::fflush(stdout);
+    }
+    std::printf("target at 100,000: the file list's read at most 3 times the names\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 10000, 100000};
+    return compareReads(argc, argv, sizes);
+}
