@@ -671,8 +671,8 @@ private slots:
         QCOMPARE(spareOpen->directory(), volume + "/music");
         QCOMPARE(messages, QStringList());
 
-        // Walking up out of the volume shows the drive holding the directory.
-        doubleClick(c.dirs, QFileInfo(home).dir().dirName());
+        // A move into another drive's tree shows that drive in the selector.
+        openIn(spareOpen, QFileInfo(home).dir().path());
         QCOMPARE(c.drives->currentIndex(), 0);
 
         openIn(spareOpen, home);
