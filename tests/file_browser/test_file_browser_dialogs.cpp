@@ -16,6 +16,7 @@
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
 #include "tutorials/tform14.h"
+#include "two_drives.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QOperatingSystemVersion>
 #include <QTest>
 
 using browser::Volume;
@@ -636,21 +636,24 @@ private slots:
         QCOMPARE(c.files->selectedText(), QStringLiteral("keep.txt"));
     }
 
-    // Choosing a drive enters the directory last entered on it, its mount
-    // point the first time; a refused drive stays chosen in the selector.
+    // Choosing a drive enters the directory last entered on it (where the
+    // system keeps none, its mount point the first time); a refused drive
+    // stays chosen in the selector.
     void choosingDrives() {
-        if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
-            QSKIP("drives here are mount points; Windows keeps each drive letter's directory itself "
-                  "(test_browser_windows)");
         browser::drive_memory::forgetAll();
-        const QString home = freshDir("drives/home");
-        const QString volume = freshDir("drives/volume");
+        const std::optional<TwoDrives> drives = twoDrives(root.path());
+        if (!drives)
+            QSKIP("no second drive to choose here");
+        const QString home = drives->home;
+        const QString volume = drives->other;
         makeDir(volume + "/music");
+        // The volume was last left in its top directory, for a system that
+        // keeps a directory for each drive.
+        browser::changeDirectory(volume);
         showActive(spareOpen);
         openIn(spareOpen, home);
         const Controls c = controlsOf(spareOpen);
-        c.drives->fill({{"/", browser::DriveKind::Fixed, "/ [system]"},
-                        {volume, browser::DriveKind::Removable, volume}});
+        c.drives->fill(drives->volumes);
         c.drives->followDirectory(home);
         QCOMPARE(c.drives->currentIndex(), 0);
 
@@ -668,8 +671,8 @@ private slots:
         QCOMPARE(spareOpen->directory(), volume + "/music");
         QCOMPARE(messages, QStringList());
 
-        // Walking up out of the volume shows the drive holding the directory.
-        doubleClick(c.dirs, QFileInfo(home).dir().dirName());
+        // A move into another drive's tree shows that drive in the selector.
+        openIn(spareOpen, QFileInfo(home).dir().path());
         QCOMPARE(c.drives->currentIndex(), 0);
 
         openIn(spareOpen, home);

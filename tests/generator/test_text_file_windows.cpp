@@ -172,10 +172,13 @@ private slots:
 
     // The disk fills up in the middle of the write: the save fails with the
     // write failure, the old file stays whole and nothing else is left. It
-    // needs a folder on a nearly full drive, named by VEXO_SMALL_DRIVE_FOLDER.
+    // needs a folder on a drive with less than 64 KB free, named by
+    // VEXO_SMALL_DRIVE_FOLDER.
     void fullDisk() {
         const QString dir = qEnvironmentVariable("VEXO_SMALL_DRIVE_FOLDER");
-        if (dir.isEmpty())
+        ULARGE_INTEGER free{};
+        if (dir.isEmpty() || !::GetDiskFreeSpaceExW(wide(dir).c_str(), &free, nullptr, nullptr) ||
+            free.QuadPart > 64 * 1024)
             QSKIP("no folder on a small drive named (VEXO_SMALL_DRIVE_FOLDER)");
         const QString list = dir + QStringLiteral("/list.txt");
         const QByteArray old = largeList('o', 300);  // about 6 KB
