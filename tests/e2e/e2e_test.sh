@@ -33,6 +33,7 @@ fi
 
 test_name=e2e
 . "$(dirname -- "$0")/desktop_test_run.sh"
+. "$(dirname -- "$0")/main_panel.sh"
 need_desktop import compare timeout
 
 # Visible windows that belong to the program.
@@ -81,12 +82,6 @@ save_list() {
   wait_no_window "^$2\$" 30 || fail "\"$2\" stayed open after Enter (the save failed?)"
 }
 
-# Panel region as a PNG: ARGS = output file, left, top, width, height, all
-# relative to the main window's client panel.
-grab_panel_region() {
-  import -window root -crop "$4x$5+$((panel_x + $2))+$((panel_y + $3))" +repage "$1"
-}
-
 if [ -z "$launcher" ]; then
   step "install into a scratch prefix"
   "$cmake" --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 \
@@ -130,28 +125,10 @@ cmp -s "$work/edited-wordlist2.txt" "$lists/wordlist2.txt" \
   || fail "the launcher replaced the user's edited wordlist2.txt"
 
 step "generate a name"
-set -- $(client_origin "$main_window") $(client_size "$main_window")
-# The client panel fills the window below the menu bar and is 360 high.
-panel_x=$1
-panel_y=$(($2 + $4 - 360))
-# Result panel Shape2: 192, 184, 321 x 41. Generate button: 272, 232, 161 x 33.
-grab_panel_region "$work/result-before.png" 192 184 321 41
-changed=0
-for attempt in 1 2 3 4 5; do
-  # A draw of 0 or past the list leaves a result pane as it was; a person
-  # would simply click again.
-  xdotool mousemove "$((panel_x + 352))" "$((panel_y + 248))" click 1
-  sleep 0.5
-  grab_panel_region "$work/result-after.png" 192 184 321 41
-  differing=$(compare -metric AE "$work/result-before.png" "$work/result-after.png" null: 2>&1)
-  echo "click $attempt: $differing pixels of the result panel changed"
-  case $differing in
-    0|*[!0-9]*) ;;
-    *) changed=1; break ;;
-  esac
-done
+find_panel "$main_window"
+generate_until_changed "$work"; changed=$?
 park_pointer
-[ "$changed" -eq 1 ] || fail "the generate button did not change the result panel"
+[ "$changed" -eq 0 ] || fail "the generate button did not change the result panel"
 expect_only_main_window "after generating"
 
 step "save list 1 through \"Save Wordlist\""

@@ -4,22 +4,12 @@
 #include "app/failure.h"
 #include "generator/text_file.h"
 
+#include "file_bytes.h"
+
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-
-inline QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-inline void writeRaw(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The text the user sees for the call's failure.
 inline QString failureOf(const std::function<void()> &action) {

@@ -2,7 +2,7 @@
 // permission, a full disk and a file-size limit.
 #include "generator/child_process.h"
 #include "names/favourites.h"
-#include "names/file_bytes.h"
+#include "names/names_checks.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // folder, and a file another program holds open for writing is reported and
 // left alone.
 #include "names/favourites.h"
-#include "names/file_bytes.h"
+#include "names/names_checks.h"
 
 #include <QDir>
 #include <QTemporaryDir>

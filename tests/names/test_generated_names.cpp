@@ -6,7 +6,7 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/tform1.h"
-#include "names/file_bytes.h"
+#include "names/names_checks.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "program/window_registry.h"

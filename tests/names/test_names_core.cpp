@@ -2,7 +2,7 @@
 // names made, the favourites file and the saved name lists.
 #include "app/failure.h"
 #include "names/favourites.h"
-#include "names/file_bytes.h"
+#include "names/names_checks.h"
 #include "names/name_list_file.h"
 #include "names/name_record.h"
 #include "names/shown_name.h"

@@ -28,6 +28,7 @@ done
 test_name=e2e-windows
 desktop_scripts="$source_dir/tests/e2e"
 . "$desktop_scripts/desktop_test_run.sh"
+. "$desktop_scripts/main_panel.sh"
 . "$(dirname -- "$0")/wine_session.sh"
 need_desktop import compare timeout unzip
 [ -f "$zip" ] || fail "no release zip at $zip (scripts/build-windows.sh makes it)"
@@ -81,25 +82,10 @@ wait_until 30 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main_windo
 sleep 2
 import -window root "$work/main-window.png"
 
-set -- $(client_origin "$main_window") $(client_size "$main_window")
-panel_x=$1
-panel_y=$(($2 + $4 - 360))
-grab() { import -window root -crop "$2x$3+$((panel_x + $4))+$((panel_y + $5))" +repage "$1"; }
+find_panel "$main_window"
 
 step "generate a name"
-grab "$work/result-before.png" 321 41 192 184
-changed=0
-for attempt in 1 2 3 4 5; do
-  xdotool mousemove "$((panel_x + 352))" "$((panel_y + 248))" click 1
-  sleep 0.5
-  grab "$work/result-after.png" 321 41 192 184
-  differing=$(compare -metric AE "$work/result-before.png" "$work/result-after.png" null: 2>&1)
-  case $differing in
-    0|*[!0-9]*) ;;
-    *) changed=1; break ;;
-  esac
-done
-[ "$changed" -eq 1 ] || fail "the generate button did not change the result panel"
+generate_until_changed "$work" || fail "the generate button did not change the result panel"
 
 # type_into_dialog TITLE PATH: the dialog's name box takes PATH, then Enter.
 type_into_dialog() {
