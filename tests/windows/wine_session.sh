@@ -41,6 +41,20 @@ wine_start() {
   # server: start them here, away from any test's output, which they would
   # otherwise hold open (and a test runner would wait on it).
   "$wine64_loader" wineboot </dev/null >/dev/null 2>&1
+  [ -z "${DISPLAY:-}" ] || wine_wait_desktop
+}
+
+# wine_wait_desktop: waits (a minute at the most) until Wine's desktop process
+# serves the X display. On a busy machine it can come up later than the first
+# program wants it, and that program's windows then go nowhere; a program of
+# no account (rundll32 makes a window and ends) asks until it is there.
+wine_wait_desktop() {
+  _wd_deadline=$(( $(date +%s) + 60 ))
+  until ! WINEDEBUG=-all,err+winediag "$wine64_loader" rundll32.exe user32.dll,GetDesktopWindow </dev/null 2>&1 \
+      | grep -q nodrv_CreateWindow; do
+    [ "$(date +%s)" -ge "$_wd_deadline" ] && return 1
+    sleep 1
+  done
 }
 
 wine_program() {
