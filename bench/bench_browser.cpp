@@ -4,9 +4,10 @@
 //
 // For each size it makes a folder of that many entries (bench::makeFolder)
 // and measures, as the median processor time of several runs:
-//   readdir     the system's read of the folder: readdir, no name kept
-//   names       reading the folder's names alone: readdir, every name copied
-//               into one buffer (what ls -f does, but for printing them)
+//   readdir     the system's read of the folder (readdir; FindFirstFileEx on
+//               Windows), no name kept
+//   names       reading the folder's names alone: the same read, every name
+//               copied into one buffer (what ls -f does, but for printing them)
 //   file list   the file list's read of the folder: the kind of each entry,
 //               the mask, the order; what the dialog reads when it enters it
 //               (pictures that need a file's permissions are asked for the
@@ -16,36 +17,15 @@
 //               read, fill, layout and first paint (offscreen)
 // The dialog's first showing, timed from outside, is bench_browser_showing.
 #include "bench/bench_common.h"
+#include "bench/folder_names.h"
 
 #include "file_browser/browser_controls.h"
 #include "file_browser/directory_entries.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
-#include <dirent.h>
 
 namespace {
-
-// Reads the folder's names and nothing else, keeping them or not; gives their
-// length.
-qsizetype readNames(const QByteArray &path, bool keep) {
-    DIR *dir = ::opendir(path.constData());
-    if (!dir)
-        return 0;
-    QByteArray names;
-    qsizetype length = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        length += qsizetype(std::strlen(entry->d_name)) + 1;
-        if (keep) {
-            names += entry->d_name;
-            names += '\0';
-        }
-    }
-    ::closedir(dir);
-    return length;
-}
 
 template <class F>
 double cpuMs(F &&f) {
@@ -60,15 +40,14 @@ struct FolderTimes {
 };
 
 FolderTimes measureFolder(const QString &path, int runs) {
-    const QByteArray native = QFile::encodeName(path);
     FolderTimes t {};
     volatile qsizetype sink = 0;
     // The reads take turns, so that a change in the machine's load or in the
     // state of the memory allocator touches all of them alike.
     std::vector<double> readdir, names, fileList, dirList;
     for (int i = 0; i < runs; ++i) {
-        readdir.push_back(cpuMs([&] { sink = sink + readNames(native, false); }));
-        names.push_back(cpuMs([&] { sink = sink + readNames(native, true); }));
+        readdir.push_back(cpuMs([&] { sink = sink + bench::readFolderNames(path, false); }));
+        names.push_back(cpuMs([&] { sink = sink + bench::readFolderNames(path, true); }));
         fileList.push_back(cpuMs([&] { sink = sink + browser::readFileListing(path, QStringLiteral("*.*")).size(); }));
         dirList.push_back(cpuMs([&] { sink = sink + browser::directoryLines(path).size(); }));
     }
@@ -97,7 +76,7 @@ FolderTimes measureFolder(const QString &path, int runs) {
         list->viewport()->repaint();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (list->count() < 3) {
-            std::fprintf(stderr, "the file list read nothing from %s\n", native.constData());
+            std::fprintf(stderr, "the file list read nothing from %s\n", qPrintable(path));
             std::exit(1);
         }
     }
@@ -107,7 +86,7 @@ FolderTimes measureFolder(const QString &path, int runs) {
 
 int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
     QApplication app(argc, argv);
-    std::printf("reading a folder, median ms of processor time\n");
+    std::printf("reading a folder, median ms (of processor time; of wall time on Windows)\n");
     std::printf("%9s | %8s %8s %10s %9s %9s | %11s %13s %10s\n", "entries", "readdir", "names", "file list", "dir list",
                 "list box", "file/names", "file/readdir", "box/names");
     for (int n : sizes) {

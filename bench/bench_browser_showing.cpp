@@ -1,249 +1,41 @@
 // The open dialog's first showing in a big folder, timed from outside as the
-// user meets it, beside `ls -l` of the same folder.
+// user meets it, beside the system's full listing of the same folder (ls -l;
+// dir on Windows).
 //
 //   bench_browser_showing [entries] [runs]      (default: 100000 7)
 //
-// It needs an X display (DISPLAY) with a window manager; bench/run.sh starts
-// one. The program is started in a folder of that many entries
-// (bench::makeFolder, plus the two default word lists, so that it starts
-// without a message); once its main window is active and the program idle,
-// Ctrl+A is sent with xdotool, and the time runs until the window "Ouvrir une
-// liste de mots" is mapped. Beside it: `ls -l` of the same folder, from start
-// to end, its output thrown away. Each run is a fresh program; the first run
-// warms the file cache and is not counted.
+// It needs a desktop: on Linux an X display (DISPLAY) with a window manager,
+// which bench/run.sh starts. The program is started in a folder of that many
+// entries (bench::makeFolder, plus the two default word lists, so that it
+// starts without a message); once its main window is active and the program
+// idle, Ctrl+A is sent, and the time runs until the window "Ouvrir une liste
+// de mots" is shown (dialog_showing_<system>.cpp). Beside it: the listing,
+// from start to end, its output thrown away. Each run is a fresh program; the
+// first run warms the file cache and is not counted.
 #include "bench/bench_common.h"
+#include "bench/dialog_showing.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <csignal>
-#include <ctime>
-#include <fcntl.h>
-#include <functional>
-#include <sys/select.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
-qint64 nowNs() {
-    timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// Starts the command, in the directory when one is given, its output thrown
-// away when quiet. Programs of ours draw on the X display.
-pid_t spawn(const std::vector<QByteArray> &command, const QByteArray &directory, bool quiet) {
-    std::vector<char *> argv;
-    for (const QByteArray &a : command)
-        argv.push_back(const_cast<char *>(a.constData()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (quiet) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-        }
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        if (directory.isEmpty() || ::chdir(directory.constData()) == 0)
-            execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-bool ended(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The processor time a process has used so far, in clock ticks.
-long long cpuTicks(pid_t pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
-}
-
-// What the window manager and the X server say about the program's windows.
-class Desktop {
-public:
-    Desktop() : display_(XOpenDisplay(nullptr)) {
-        if (!display_)
-            return;
-        root_ = DefaultRootWindow(display_);
-        clientList_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
-        activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-        wmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
-        wmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
-        utf8_ = XInternAtom(display_, "UTF8_STRING", False);
-        // Every window mapped on the screen and every change of the window
-        // manager's lists wakes the waits below.
-        XSelectInput(display_, root_, SubstructureNotifyMask | PropertyChangeMask);
-    }
-    ~Desktop() {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-    bool open() const { return display_ != nullptr; }
-
-    // The viewable window of the process with that title ("" for any), or 0.
-    Window find(pid_t pid, const QByteArray &title) {
-        for (Window w : windowList(root_, clientList_)) {
-            if (cardinal(w, wmPid_) != pid || (!title.isEmpty() && name(w) != title))
-                continue;
-            XWindowAttributes attributes {};
-            if (XGetWindowAttributes(display_, w, &attributes) && attributes.map_state == IsViewable)
-                return w;
-        }
-        return 0;
-    }
-    Window active() {
-        const std::vector<Window> list = windowList(root_, activeWindow_);
-        return list.empty() ? 0 : list.front();
-    }
-
-    // Waits until the condition holds, looking again at every event of the
-    // screen; gives the moment it held, or 0 after the time.
-    qint64 waitUntil(const std::function<bool()> &condition, int timeoutMs) {
-        const qint64 deadline = nowNs() + qint64(timeoutMs) * 1000000;
-        for (;;) {
-            if (condition())
-                return nowNs();
-            const qint64 left = deadline - nowNs();
-            if (left <= 0)
-                return 0;
-            if (!XPending(display_)) {
-                fd_set fds;
-                FD_ZERO(&fds);
-                FD_SET(ConnectionNumber(display_), &fds);
-                timeval tv {long(left / 1000000000), long(left % 1000000000 / 1000)};
-                select(ConnectionNumber(display_) + 1, &fds, nullptr, nullptr, &tv);
-            }
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-            }
-        }
-    }
-
-private:
-    std::vector<Window> windowList(Window w, Atom property) {
-        std::vector<Window> list;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(display_, w, property, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
-                Success &&
-            data) {
-            if (format == 32)
-                for (unsigned long i = 0; i < count; ++i)
-                    list.push_back(reinterpret_cast<Window *>(data)[i]);
-            XFree(data);
-        }
-        return list;
-    }
-    long cardinal(Window w, Atom property) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        long value = -1;
-        if (XGetWindowProperty(display_, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-                Success &&
-            data) {
-            if (format == 32 && count == 1)
-                value = *reinterpret_cast<long *>(data);
-            XFree(data);
-        }
-        return value;
-    }
-    QByteArray name(Window w) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        QByteArray value;
-        if (XGetWindowProperty(display_, w, wmName_, 0, 1024, False, utf8_, &type, &format, &count, &after, &data) ==
-                Success &&
-            data) {
-            value = QByteArray(reinterpret_cast<const char *>(data), qsizetype(count));
-            XFree(data);
-        }
-        return value;
-    }
-
-    Display *display_;
-    Window root_ = 0;
-    Atom clientList_ = None, activeWindow_ = None, wmPid_ = None, wmName_ = None, utf8_ = None;
-};
-
-// One first showing of the dialog: milliseconds from the key to the window
-// mapped.
-double showOnce(Desktop &desktop, const QByteArray &folder) {
-    const pid_t program = spawn({QByteArray(VEXO_PROGRAM)}, folder, true);
-    const auto stop = [&] {
-        ::kill(program, SIGTERM);
-        waitpid(program, nullptr, 0);
-    };
-    Window main = 0;
-    if (!desktop.waitUntil([&] { return (main = desktop.find(program, {})) != 0 && desktop.active() == main; }, 60000)) {
-        std::fprintf(stderr, "the program's window did not become active\n");
-        stop();
-        std::exit(1);
-    }
-    // Idle: no processor time used over a tenth of a second (given up on
-    // after half a minute).
-    long long before = -2;
-    for (int tries = 0; tries < 300 && cpuTicks(program) != before; ++tries) {
-        before = cpuTicks(program);
-        ::usleep(100000);
-    }
-    const QByteArray caption("Ouvrir une liste de mots");
-    const qint64 start = nowNs();
-    const pid_t key = spawn({"xdotool", "key", "--clearmodifiers", "ctrl+a"}, {}, false);
-    const qint64 mapped = desktop.waitUntil([&] { return desktop.find(program, caption) != 0; }, 60000);
-    const bool keySent = ended(key);
-    stop();
-    if (!keySent || !mapped) {
-        std::fprintf(stderr, keySent ? "the dialog did not appear\n" : "xdotool failed\n");
-        std::exit(1);
-    }
-    return double(mapped - start) / 1e6;
-}
-
-double listOnce(const QByteArray &folder) {
-    const qint64 start = nowNs();
-    const pid_t ls = spawn({"ls", "-l", folder}, {}, true);
-    if (!ended(ls)) {
-        std::fprintf(stderr, "ls -l failed\n");
-        std::exit(1);
-    }
-    return double(nowNs() - start) / 1e6;
-}
-
 int compareShowing(int entries, int runs) {
-    Desktop desktop;
-    if (!desktop.open()) {
-        std::printf("(no X display: the dialog's showing is not measured)\n");
+    using namespace bench::showing;
+    if (!desktopPresent()) {
+        std::printf("(no desktop: the dialog's showing is not measured)\n");
         return 0;
     }
     QTemporaryDir dir;
     bench::makeFolder(dir.path(), entries);
     for (const char *list : {"wordlist1.txt", "wordlist2.txt"})
         QFile::copy(QStringLiteral(VEXO_DATA_DIR "/") + QLatin1String(list), dir.filePath(QLatin1String(list)));
-    const QByteArray folder = QFile::encodeName(dir.path());
     std::vector<double> showing, listing;
     for (int i = 0; i < runs + 1; ++i) {
-        const double shown = showOnce(desktop, folder);
-        const double listed = listOnce(folder);
+        const double shown = dialogShowingMs(dir.path(), QStringLiteral("Ouvrir une liste de mots"));
+        const double listed = folderListingMs(dir.path());
         if (i == 0)
             continue;
         showing.push_back(shown);
@@ -252,9 +44,9 @@ int compareShowing(int entries, int runs) {
     const double show = bench::median(showing), list = bench::median(listing);
     std::printf("the open dialog's first showing in a folder of %d entries, median of %d runs, ms of wall time\n", entries,
                 runs);
-    std::printf("%14s %10s %8s\n", "Ctrl+A to map", "ls -l", "ratio");
-    std::printf("%14.1f %10.1f %8.2f\n", show, list, show / list);
-    std::printf("target: at most a quarter of ls -l (the key's time includes starting xdotool)\n");
+    std::printf("%15s %10s %8s\n", "Ctrl+A to shown", folderListingName(), "ratio");
+    std::printf("%15.1f %10.1f %8.2f\n", show, list, show / list);
+    std::printf("target: at most a quarter of %s (%s)\n", folderListingName(), keyNote());
     return 0;
 }
 

@@ -6,14 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QProcessEnvironment>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -40,16 +35,17 @@ QByteArray runChild(const QString &program, const QStringList &arguments, const 
 }
 
 void makeFolder(const QString &path, int entries) {
-    const QByteArray top = QFile::encodeName(path) + '/';
+    const QString top = path + QLatin1Char('/');
+    QDir dir(path);
     for (int i = 0; i < entries; ++i) {
         const bool directory = i % 200 == 0;
         const char *stem = directory ? "area_" : i % 7 == 0 ? "Tile_" : i % 3 == 0 ? "step_sound_" : "tile_";
         const char *extension = directory ? "" : i % 1000 == 1 ? ".exe" : i % 3 == 0 ? ".ogg" : ".png";
-        const QByteArray name = top + stem + QByteArray::number(i).rightJustified(6, '0') + extension;
-        const int made = directory ? ::mkdir(name.constData(), 0755)
-                                   : ::close(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-        if (made != 0) {
-            std::fprintf(stderr, "cannot make %s: %s\n", name.constData(), std::strerror(errno));
+        const QString name = QLatin1String(stem) + QString::number(i).rightJustified(6, u'0') + QLatin1String(extension);
+        QFile file(top + name);
+        const bool made = directory ? dir.mkdir(name) : file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!made) {
+            std::fprintf(stderr, "cannot make %s: %s\n", qPrintable(top + name), qPrintable(file.errorString()));
             std::exit(1);
         }
     }

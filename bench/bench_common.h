@@ -61,6 +61,7 @@ double medianMs(int runs, F &&f) {
 
 // The processor time this thread has used, user and system, as a stopwatch: a
 // busy machine that takes the processor away now and then does not stretch it.
+// On Windows it is the wall time (process_figures_windows.cpp).
 class CpuTimer {
 public:
     void start();

@@ -1,5 +1,5 @@
-// The process's own figures on Windows: the thread's processor time, and its
-// working set, now and at its largest.
+// The process's own figures on Windows: a stopwatch, and the working set, now
+// and at its largest.
 #include "bench/bench_common.h"
 
 #include <windows.h>
@@ -8,13 +8,14 @@
 namespace bench {
 namespace {
 
-qint64 hundredsOfNs(const FILETIME &time) { return qint64((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime); }
-
-qint64 threadCpuNs() {
-    FILETIME created, ended, kernel, user;
-    if (!::GetThreadTimes(::GetCurrentThread(), &created, &ended, &kernel, &user))
-        return 0;
-    return (hundredsOfNs(kernel) + hundredsOfNs(user)) * 100;
+// Windows counts a thread's processor time in whole clock ticks (about 15 ms,
+// 10 ms under Wine), too coarse for reads of a few milliseconds: the
+// stopwatch here is the performance counter, wall time.
+qint64 counterNs() {
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return qint64(double(now.QuadPart) * 1e9 / double(frequency.QuadPart));
 }
 
 PROCESS_MEMORY_COUNTERS memoryCounters() {
@@ -26,9 +27,9 @@ PROCESS_MEMORY_COUNTERS memoryCounters() {
 
 }  // namespace
 
-void CpuTimer::start() { start_ = threadCpuNs(); }
+void CpuTimer::start() { start_ = counterNs(); }
 
-qint64 CpuTimer::nsecsElapsed() const { return threadCpuNs() - start_; }
+qint64 CpuTimer::nsecsElapsed() const { return counterNs() - start_; }
 
 qint64 residentBytes() { return qint64(memoryCounters().WorkingSetSize); }
 

@@ -6,7 +6,8 @@
 # release into dist/:
 #   vexotool-<version>-windows-x64.zip   the portable folder
 #   vexotool-<version>-setup.exe         the installer (current user, no administrator)
-# With VEXO_WINDOWS_TESTS=ON it builds the test programs too (scripts/test-windows.sh).
+# With VEXO_WINDOWS_TESTS=ON it builds the test programs too (scripts/test-windows.sh),
+# with VEXO_WINDOWS_BENCH=ON the benchmarks (bench/run-windows.sh).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
@@ -16,6 +17,6 @@ cmake -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DVEXO_WINDOWS_PREFIX="$qt_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DVEXO_BUILD_TESTS="${VEXO_WINDOWS_TESTS:-OFF}" -DVEXO_BUILD_BENCH=OFF
+  -DVEXO_BUILD_TESTS="${VEXO_WINDOWS_TESTS:-OFF}" -DVEXO_BUILD_BENCH="${VEXO_WINDOWS_BENCH:-OFF}"
 cmake --build "$top/build-windows"
 "$top/packaging/windows/make_release.sh" "$top/build-windows" "$qt_prefix" "$top/dist"

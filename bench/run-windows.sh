@@ -1,0 +1,39 @@
+#!/bin/sh
+# The file browser's benchmarks for the Windows build, on the Windows we have
+# here: the cross-built bench_browser and bench_browser_showing under Wine.
+#
+#   bench/run-windows.sh [entries]       (default 100000)
+#
+# As root: builds the Windows release with its benchmarks
+# (VEXO_WINDOWS_BENCH=ON scripts/build-windows.sh), then runs
+#   file browser     the file list's read of folders of 1,000 to 100,000
+#                    entries beside FindFirstFileEx's read of their names
+#                    (Wine's offscreen platform)
+#   dialog showing   the open dialog's first showing in a folder of that many
+#                    entries, from Ctrl+A to the window shown, beside cmd's
+#                    dir of the folder, on a private X display with openbox
+# Wine is not Windows: it answers FindFirstFileEx from the Linux folder and
+# its own file attributes, and its cmd is not Windows' own, so these figures
+# compare the program with the system as Wine gives it.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+entries=${1:-100000}
+"$top/scripts/ensure-packages.sh" wine wine64 xvfb openbox x11-utils xdotool fonts-liberation
+VEXO_WINDOWS_BENCH=ON "$top/scripts/build-windows.sh" >/dev/null
+qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
+bin="$top/build-windows/bench"
+
+. "$top/tests/e2e/desktop_session.sh"
+. "$top/tests/windows/wine_session.sh"
+work=$(mktemp -d)
+trap 'wine_stop; session_stop; rm -rf "$work"' EXIT
+session_start "$work"
+wine_start "$work/wine"
+run() { sh "$top/scripts/windows/wine-run.sh" "$qt_prefix" "$@"; }
+
+echo "== file browser"
+QT_QPA_PLATFORM=offscreen run "$bin/bench_browser.exe" 1000 10000 "$entries"
+echo
+echo "== the open dialog's showing"
+# Wine's dir takes minutes for a big folder: three runs.
+run "$bin/bench_browser_showing.exe" "$entries" 3
