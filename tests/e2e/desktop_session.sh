@@ -60,9 +60,19 @@ session_stop() {
 }
 
 # wait_window REGEX [SECONDS]: prints the id of the first visible window whose
-# title matches, waiting for it to appear.
+# title matches, waiting for it to appear (nothing when it does not).
 wait_window() {
-  timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  _ww_deadline=$(( $(date +%s) + ${2:-60} ))
+  while _ww_left=$(( _ww_deadline - $(date +%s) )); [ "$_ww_left" -gt 0 ]; do
+    # xdotool gives up on an X error, as when a window goes away while it
+    # looks at it (programs make short-lived windows as they start): look again.
+    _ww_id=$(timeout "$_ww_left" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    if [ -n "$_ww_id" ]; then
+      echo "$_ww_id"
+      return 0
+    fi
+    sleep 0.2
+  done
 }
 
 # wait_no_window REGEX [SECONDS]: waits until no visible window has a

@@ -73,7 +73,9 @@ program_pid=$!
 main_window=$(wait_window '^Vexo Tool V 2\.1' 120)
 [ -n "$main_window" ] || {
   kill -0 "$program_pid" 2>/dev/null && state="still runs" || state="has ended"
-  fail "the main window did not appear in 120 s (the program $state)"; }
+  titles=$(for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf ' "%s"' "$(xdotool getwindowname "$id" 2>/dev/null)"; done)
+  fail "the main window did not appear in 120 s (the program $state; windows shown:${titles:- none})"; }
 set -- $(client_size "$main_window")
 [ "$1" -eq 703 ] || fail "the main window is $1 pixels wide, designed 703"
 [ "$2" -ge 360 ] && [ "$2" -le 400 ] || fail "the main window is $2 pixels high, designed 360 below the menu bar"
