@@ -47,7 +47,7 @@ trap 'exit 1' INT TERM HUP
 
 fail() {
   failed=1
-  echo "FAIL: $*" >&2
+  printf 'FAIL: %s\n' "$*" >&2
   if [ -n "${DISPLAY:-}" ]; then
     import -window root "$work/failure.png" 2>/dev/null
   fi

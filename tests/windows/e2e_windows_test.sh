@@ -3,7 +3,8 @@
 # the zip, its program run under Wine on a private X display with a window
 # manager. The main window shows at its designed size, a name is generated, a
 # tutorial is opened and exported, a list is saved through the file browser to
-# a path with a drive letter and its bytes are checked, and the names printed
+# a path with a drive letter and its bytes are checked, a list of the user's is
+# read from such a path and saved again unchanged, and the names printed
 # for a seed are those of the Linux build.
 #   e2e_windows_test.sh --zip ZIP --source-dir SRC --linux-program PROGRAM
 # Wine is not Windows: it has neither "Arial" nor "MS Sans Serif", so the test's
@@ -89,12 +90,14 @@ find_panel "$main_window"
 step "generate a name"
 generate_until_changed "$work" || fail "the generate button did not change the result panel"
 
-# type_into_dialog TITLE PATH: the dialog's name box takes PATH, then Enter.
+# type_into_dialog TITLE PATH [TOP]: the dialog's name box (216, TOP, 177 x 21;
+# the open dialog's controls lie 16 pixels lower than the others') takes
+# PATH, then Enter.
 type_into_dialog() {
   dialog=$(wait_window "^$1\$" 60)
   [ -n "$dialog" ] || fail "\"$1\" did not open"
-  set -- "$1" "$2" $(client_origin "$dialog")
-  xdotool mousemove "$(($3 + 216 + 88))" "$(($4 + 208 + 10))" click 1
+  set -- "$1" "$2" "${3:-208}" $(client_origin "$dialog")
+  xdotool mousemove "$(($4 + 216 + 88))" "$(($5 + $3 + 10))" click 1
   sleep 0.5
   xdotool key End shift+Home
   xdotool type --delay 40 "$2"
@@ -111,6 +114,17 @@ type_into_dialog 'Save Wordlist' 'c:\vexo-e2e\list-1.txt'
 [ -f "$drive_c/vexo-e2e/list-1.txt" ] || fail "c:\\vexo-e2e\\list-1.txt was not written"
 cmp "$folder/wordlist1.txt" "$drive_c/vexo-e2e/list-1.txt" \
   || fail "the saved list 1 differs from the default list 1 (CR LF, same encoding)"
+
+step "read a list back from a path with a drive letter, and save it again"
+printf 'Amber Gate\r\nSalt Road\r\nWillow Ford\r\n' > "$drive_c/vexo-e2e/own-list.txt"
+timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
+xdotool key ctrl+a
+type_into_dialog 'Ouvrir une liste de mots' 'c:\vexo-e2e\own-list.txt' 224
+timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
+xdotool key ctrl+b
+type_into_dialog 'Save Wordlist' 'c:\vexo-e2e\read-back.txt'
+cmp "$drive_c/vexo-e2e/own-list.txt" "$drive_c/vexo-e2e/read-back.txt" \
+  || fail "the list read from c:\\vexo-e2e\\own-list.txt came back otherwise when saved again"
 
 step "open a tutorial and export it"
 xdotool mousemove "$((panel_x + 640))" "$((panel_y + 28))" click 1
