@@ -1,9 +1,9 @@
 // Reading a big folder in the file browser, beside reading its names alone.
 //
-//   bench_browser [entries...]                  (default: 1000 10000 100000)
+//   bench_browser [entries | --folder PATH]...  (default: 1000 10000 100000)
 //
-// For each size it makes a folder of that many entries (bench::makeFolder)
-// and measures, as the median processor time of several runs:
+// For each size it makes a folder of that many entries (bench::makeFolder),
+// or takes a folder made beforehand, and measures, as the median processor time of several runs:
 //   readdir     the system's read of the folder (readdir; FindFirstFileEx on
 //               Windows), no name kept
 //   names       reading the folder's names alone: the same read, every name
@@ -23,7 +23,9 @@
 #include "file_browser/directory_entries.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
+#include <cstring>
 
 namespace {
 
@@ -84,15 +86,29 @@ FolderTimes measureFolder(const QString &path, int runs) {
     return t;
 }
 
-int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
+// A folder to read: one the benchmark makes of that many entries, or one
+// given, made beforehand.
+struct Folder {
+    int entries = 0;
+    QString given;
+};
+
+int compareReads(int argc, char *argv[], const std::vector<Folder> &folders) {
     QApplication app(argc, argv);
     std::printf("reading a folder, median ms (of processor time; of wall time on Windows)\n");
     std::printf("%9s | %8s %8s %10s %9s %9s | %11s %13s %10s\n", "entries", "readdir", "names", "file list", "dir list",
                 "list box", "file/names", "file/readdir", "box/names");
-    for (int n : sizes) {
-        QTemporaryDir dir;
-        bench::makeFolder(dir.path(), n);
-        const FolderTimes t = measureFolder(dir.path(), 21);
+    for (const Folder &folder : folders) {
+        QTemporaryDir made;
+        QString path = folder.given;
+        int n = folder.entries;
+        if (path.isEmpty()) {
+            bench::makeFolder(made.path(), n);
+            path = made.path();
+        } else {
+            n = int(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size());
+        }
+        const FolderTimes t = measureFolder(path, 21);
         std::printf("%9d | %8.2f %8.2f %10.2f %9.2f %9.2f | %11.2f %13.2f %10.2f\n", n, t.readdir, t.names, t.fileList,
                     t.dirList, t.listBox, t.fileList / t.names, t.fileList / t.readdir, t.listBox / t.names);
         std::fflush(stdout);
@@ -104,10 +120,14 @@ int compareReads(int argc, char *argv[], const std::vector<int> &sizes) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {1000, 10000, 100000};
-    return compareReads(argc, argv, sizes);
+    std::vector<Folder> folders;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc)
+            folders.push_back({0, QString::fromLocal8Bit(argv[++i])});
+        else
+            folders.push_back({std::atoi(argv[i]), {}});
+    }
+    if (folders.empty())
+        folders = {{1000, {}}, {10000, {}}, {100000, {}}};
+    return compareReads(argc, argv, folders);
 }

@@ -2,12 +2,12 @@
 // user meets it, beside the system's full listing of the same folder (ls -l;
 // dir on Windows).
 //
-//   bench_browser_showing [entries] [runs]      (default: 100000 7)
+//   bench_browser_showing [entries] [runs] [folder]   (default: 100000 7)
 //
 // It needs a desktop: on Linux an X display (DISPLAY) with a window manager,
 // which bench/run.sh starts. The program is started in a folder of that many
-// entries (bench::makeFolder, plus the two default word lists, so that it
-// starts without a message); once its main window is active and the program
+// entries (bench::makeFolder, or the folder given, made beforehand; plus the
+// two default word lists, so that it starts without a message); once its main window is active and the program
 // idle, Ctrl+A is sent, and the time runs until the window "Ouvrir une liste
 // de mots" is shown (dialog_showing_<system>.cpp). Beside it: the listing,
 // from start to end, its output thrown away. Each run is a fresh program; the
@@ -16,20 +16,23 @@
 #include "bench/dialog_showing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
 
-int compareShowing(int entries, int runs) {
+int compareShowing(int entries, int runs, const QString &given) {
     using namespace bench::showing;
     if (!desktopPresent()) {
         std::printf("(no desktop: the dialog's showing is not measured)\n");
         return 0;
     }
-    QTemporaryDir dir;
-    bench::makeFolder(dir.path(), entries);
+    QTemporaryDir made;
+    const QDir dir(given.isEmpty() ? made.path() : given);
+    if (given.isEmpty())
+        bench::makeFolder(dir.path(), entries);
     for (const char *list : {"wordlist1.txt", "wordlist2.txt"})
         QFile::copy(QStringLiteral(VEXO_DATA_DIR "/") + QLatin1String(list), dir.filePath(QLatin1String(list)));
     std::vector<double> showing, listing;
@@ -54,5 +57,6 @@ int compareShowing(int entries, int runs) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    return compareShowing(argc > 1 ? std::atoi(argv[1]) : 100000, argc > 2 ? std::atoi(argv[2]) : 7);
+    return compareShowing(argc > 1 ? std::atoi(argv[1]) : 100000, argc > 2 ? std::atoi(argv[2]) : 7,
+                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
 }
