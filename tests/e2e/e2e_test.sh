@@ -34,6 +34,7 @@ fi
 test_name=e2e
 . "$(dirname -- "$0")/desktop_test_run.sh"
 . "$(dirname -- "$0")/main_panel.sh"
+. "$(dirname -- "$0")/file_dialog.sh"
 need_desktop import compare timeout
 
 # Visible windows that belong to the program.
@@ -69,14 +70,8 @@ save_list() {
   xdotool key "$1"
   dialog=$(wait_window "^$2\$" 30)
   [ -n "$dialog" ] || fail "$1 did not open \"$2\""
-  set -- "$1" "$2" "$3" $(client_origin "$dialog")
-  # The name box: left 216, top 208, 177 x 21 within the dialog.
-  xdotool mousemove "$(($4 + 216 + 88))" "$(($5 + 208 + 10))" click 1
-  sleep 0.3
-  # Select what the box holds (the mask "*.*") and type over it. Ctrl+A is a
-  # menu command of the program, so select with the cursor keys.
-  xdotool key End shift+Home
-  xdotool type --delay 40 "$3"
+  # The name box holds the mask "*.*" at first.
+  type_into_name_box "$dialog" 208 "$3"
   xdotool key Return
   park_pointer
   wait_no_window "^$2\$" 30 || fail "\"$2\" stayed open after Enter (the save failed?)"

@@ -30,6 +30,7 @@ test_name=e2e-windows
 desktop_scripts="$source_dir/tests/e2e"
 . "$desktop_scripts/desktop_test_run.sh"
 . "$desktop_scripts/main_panel.sh"
+. "$desktop_scripts/file_dialog.sh"
 . "$(dirname -- "$0")/wine_session.sh"
 need_desktop import compare timeout unzip
 [ -f "$zip" ] || fail "no release zip at $zip (scripts/build-windows.sh makes it)"
@@ -90,17 +91,12 @@ find_panel "$main_window"
 step "generate a name"
 generate_until_changed "$work" || fail "the generate button did not change the result panel"
 
-# type_into_dialog TITLE PATH [TOP]: the dialog's name box (216, TOP, 177 x 21;
-# the open dialog's controls lie 16 pixels lower than the others') takes
-# PATH, then Enter.
+# type_into_dialog TITLE PATH [TOP]: the dialog's name box (at TOP, 208 but in
+# the open dialog) takes PATH, then Enter.
 type_into_dialog() {
   dialog=$(wait_window "^$1\$" 60)
   [ -n "$dialog" ] || fail "\"$1\" did not open"
-  set -- "$1" "$2" "${3:-208}" $(client_origin "$dialog")
-  xdotool mousemove "$(($4 + 216 + 88))" "$(($5 + $3 + 10))" click 1
-  sleep 0.5
-  xdotool key End shift+Home
-  xdotool type --delay 40 "$2"
+  type_into_name_box "$dialog" "${3:-208}" "$2"
   sleep 0.3
   import -window root "$work/dialog-$(echo "$1" | tr -c 'A-Za-z0-9\n' _).png"
   xdotool key Return
