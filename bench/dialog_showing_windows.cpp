@@ -4,7 +4,6 @@
 #include "bench/dialog_showing.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
