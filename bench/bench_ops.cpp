@@ -91,15 +91,15 @@ void startProgram() {
     });
     QApplication::setCursorFlashTime(0);  // a steady caret: no blink timer between measures
     registry::createAllWindows();
-    Form1->Timer1->stop();  // refreshes happen only where a measure asks for one
-    windows::Show(Form1);
+    registry::windows().mainWindow()->Timer1->stop();  // refreshes happen only where a measure asks for one
+    windows::Show(registry::windows().mainWindow());
     QElapsedTimer waited;
     waited.start();
-    while (!Form1->firstLoadDone() && waited.elapsed() < 600000)
+    while (!registry::windows().mainWindow()->firstLoadDone() && waited.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!Form1->firstLoadDone())
-        Form1->FormActivate();  // a platform that did not activate the window
-    Form1->Timer1Timer();
+    if (!registry::windows().mainWindow()->firstLoadDone())
+        registry::windows().mainWindow()->FormActivate();  // a platform that did not activate the window
+    registry::windows().mainWindow()->Timer1Timer();
     processEvents();
 }
 
@@ -112,35 +112,35 @@ struct Op {
 
 // The caret at the end of a line of list 1, scrolled into view.
 void placeCaret(int line) {
-    const ListText &text = Form1->Memo3->lines();
-    Form1->Memo3->setCaretPosition(text.offsetOf({line, int(text.lineText(line).size())}));
+    const ListText &text = registry::windows().mainWindow()->Memo3->lines();
+    registry::windows().mainWindow()->Memo3->setCaretPosition(text.offsetOf({line, int(text.lineText(line).size())}));
     processEvents();
 }
 
 std::vector<Op> makeOps(int entries) {
     // A clock that steps through a fixed sequence of times of day.
     auto tick = std::make_shared<std::uint32_t>(0);
-    Form1->random() = RandomSource([tick] { return (*tick += 37) % 86400000u; });
-    auto key = [](Qt::Key k) { QTest::keyClick(Form1->Memo3, k); };
-    Form1->Memo3->setFocus();
+    registry::windows().mainWindow()->random() = RandomSource([tick] { return (*tick += 37) % 86400000u; });
+    auto key = [](Qt::Key k) { QTest::keyClick(registry::windows().mainWindow()->Memo3, k); };
+    registry::windows().mainWindow()->Memo3->setFocus();
     placeCaret(bench::shortMiddleLine(entries));
     // What the user would type into the count fields to draw from the first 100.
     auto firstHundred = [] {
-        Form1->Edit1->setText(QStringLiteral("100"));
-        Form1->Edit2->setText(QStringLiteral("100"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("100"));
+        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("100"));
     };
-    auto refresh = [] { Form1->Timer1Timer(); };
+    auto refresh = [] { registry::windows().mainWindow()->Timer1Timer(); };
     const std::function<void()> nothing;
     return {
-        {"idle", [] { Form1->Timer1Timer(); }, refresh, nothing},
-        {"generate", [] { Form1->BtGenerateClick(); }, firstHundred, nothing},
-        {"generate+paint", [] { Form1->BtGenerateClick(); processEvents(); }, firstHundred, nothing},
-        {"typing", [key] { key(Qt::Key_X); Form1->Timer1Timer(); }, refresh, [key] { key(Qt::Key_Backspace); }},
-        {"typing+paint", [key] { key(Qt::Key_X); processEvents(); Form1->Timer1Timer(); }, refresh,
+        {"idle", [] { registry::windows().mainWindow()->Timer1Timer(); }, refresh, nothing},
+        {"generate", [] { registry::windows().mainWindow()->BtGenerateClick(); }, firstHundred, nothing},
+        {"generate+paint", [] { registry::windows().mainWindow()->BtGenerateClick(); processEvents(); }, firstHundred, nothing},
+        {"typing", [key] { key(Qt::Key_X); registry::windows().mainWindow()->Timer1Timer(); }, refresh, [key] { key(Qt::Key_Backspace); }},
+        {"typing+paint", [key] { key(Qt::Key_X); processEvents(); registry::windows().mainWindow()->Timer1Timer(); }, refresh,
          [key] { key(Qt::Key_Backspace); processEvents(); }},
-        {"backspace", [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); }, [key] { key(Qt::Key_X); },
+        {"backspace", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->Timer1Timer(); }, [key] { key(Qt::Key_X); },
          [key] { key(Qt::Key_X); }},
-        {"backspace-widest", [key] { key(Qt::Key_Backspace); Form1->Timer1Timer(); },
+        {"backspace-widest", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->Timer1Timer(); },
          [key, entries] {
              placeCaret(bench::widestMiddleLine(entries));
              key(Qt::Key_X);
@@ -166,7 +166,7 @@ int runSize(int argc, char *argv[], int entries, bool underCallgrind) {
         !writeFile(dir.filePath(QStringLiteral("wordlist2.txt")), list) || !QDir::setCurrent(dir.path()))
         return 2;
     startProgram();
-    std::printf("count1 %d\ncount2 %d\n", Form1->Memo3->Count(), Form1->Memo4->Count());
+    std::printf("count1 %d\ncount2 %d\n", registry::windows().mainWindow()->Memo3->Count(), registry::windows().mainWindow()->Memo4->Count());
 
     for (const Op &op : makeOps(entries)) {
         const int reps = repetitions(op.name, underCallgrind);
@@ -319,8 +319,8 @@ int runCommands(int argc, char *argv[]) {
     for (int i = 0; i < 40; ++i) {
         QElapsedTimer t;
         t.start();
-        Form1->SelectMode(i % 2 ? modes::Mode::GameTitle : modes::Mode::Hero);
-        Form1->Timer1Timer();
+        registry::windows().mainWindow()->SelectMode(i % 2 ? modes::Mode::GameTitle : modes::Mode::Hero);
+        registry::windows().mainWindow()->Timer1Timer();
         processEvents();
         modeMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
@@ -340,14 +340,14 @@ int runCommands(int argc, char *argv[]) {
     }
     if (!largest)
         return 2;
-    windows::Show(Form14);
+    windows::Show(registry::windows().tutorialLibrary());
     processEvents();
     auto pick = [](const tutorials::CatalogueEntry &e) {
         if (e.page == 1)
-            Form14->Button3Click();
+            registry::windows().tutorialLibrary()->Button3Click();
         else
-            Form14->Button4Click();
-        (e.page == 1 ? Form14->ListBox1 : Form14->ListBox2)->setCurrentRow(e.position);
+            registry::windows().tutorialLibrary()->Button4Click();
+        (e.page == 1 ? registry::windows().tutorialLibrary()->ListBox1 : registry::windows().tutorialLibrary()->ListBox2)->setCurrentRow(e.position);
         processEvents();
     };
     QTemporaryDir dir;
@@ -360,7 +360,7 @@ int runCommands(int argc, char *argv[]) {
         pick(*largest);
         pickMs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
-        Form14->SaveBodyTo(exportName);
+        registry::windows().tutorialLibrary()->SaveBodyTo(exportName);
         exportMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::printf("mode_ms %.3f\nbody_kb %.1f\npick_ms %.3f\nexport_ms %.3f\n", bench::median(modeMs), largestSize / 1024.0,

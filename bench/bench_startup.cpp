@@ -187,23 +187,38 @@ int windowsOnce(int argc, char *argv[]) {
     auto timed = [&](const char *name, const std::function<void()> &step) {
         times.emplace_back(name, bench::medianMs(1, step));
     };
-    // The order of the window registry.
-    timed("Form1", [] { Form1 = new TForm1; windows::setMainWindow(Form1); });
-    timed("Form2", [] { Form2 = new TForm2(Form1); });
-    timed("Form4", [] { Form4 = new TForm4(Form1); });
-    timed("Form3", [] { Form3 = new TForm3(Form1); });
-    timed("Form6", [] { Form6 = new TForm6(Form1); });
-    timed("Form7", [] { Form7 = new TForm7(Form1); });
-    timed("Form8", [] { Form8 = new TForm8(Form1); });
-    timed("Form9", [] { Form9 = new TForm9(Form1); });
-    timed("Form10", [] { Form10 = new TForm10(Form1); });
-    timed("Form14", [] { Form14 = new TForm14(Form1); });
-    timed("Form12", [] { Form12 = new TForm12(Form1); });
-    timed("Form13", [] { Form13 = new TForm13(Form1); });
+    // The order of the window registry, each window made on its own here so
+    // that its cost is measured apart.
+    TForm1 *Form1 = nullptr;
+    TForm2 *Form2 = nullptr;
+    TForm4 *Form4 = nullptr;
+    TForm3 *Form3 = nullptr;
+    TForm6 *Form6 = nullptr;
+    TForm7 *Form7 = nullptr;
+    TForm8 *Form8 = nullptr;
+    TForm9 *Form9 = nullptr;
+    TForm10 *Form10 = nullptr;
+    TForm14 *Form14 = nullptr;
+    TForm12 *Form12 = nullptr;
+    TForm13 *Form13 = nullptr;
+    GeneratedNamesWindow *FormGeneratedNames = nullptr;
+    SaveNamesDialog *FormSaveNames = nullptr;
+    timed("Form1", [&] { Form1 = new TForm1; windows::setMainWindow(Form1); });
+    timed("Form2", [&] { Form2 = new TForm2(Form1); });
+    timed("Form4", [&] { Form4 = new TForm4(Form1); });
+    timed("Form3", [&] { Form3 = new TForm3(Form1); });
+    timed("Form6", [&] { Form6 = new TForm6(Form1); });
+    timed("Form7", [&] { Form7 = new TForm7(Form1); });
+    timed("Form8", [&] { Form8 = new TForm8(Form1); });
+    timed("Form9", [&] { Form9 = new TForm9(Form1); });
+    timed("Form10", [&] { Form10 = new TForm10(Form1); });
+    timed("Form14", [&] { Form14 = new TForm14(Form1); });
+    timed("Form12", [&] { Form12 = new TForm12(Form1); });
+    timed("Form13", [&] { Form13 = new TForm13(Form1); });
     timed("FormGeneratedNames",
-          [] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });
-    timed("FormSaveNames", [] { FormSaveNames = new SaveNamesDialog(Form1); });
-    timed("show+lists", [] {
+          [&] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });
+    timed("FormSaveNames", [&] { FormSaveNames = new SaveNamesDialog(Form1); });
+    timed("show+lists", [&] {
         Form1->show();
         Form1->FormActivate();
         QCoreApplication::processEvents();

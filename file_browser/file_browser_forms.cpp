@@ -4,12 +4,6 @@
 
 #include <QPushButton>
 
-TForm2 *Form2 = nullptr;
-TForm4 *Form4 = nullptr;
-TForm3 *Form3 = nullptr;
-TForm6 *Form6 = nullptr;
-TForm12 *Form12 = nullptr;
-
 namespace {
 const QString kOpenCaption = QStringLiteral("Ouvrir une liste de mots");
 const QString kSaveCaption = QStringLiteral("Sauvegarder une liste de mots");

@@ -63,9 +63,3 @@ class TForm12 : public FileBrowserDialog12 {  // save the shown tutorial
 public:
     explicit TForm12(QWidget *owner);
 };
-
-extern TForm2 *Form2;
-extern TForm4 *Form4;
-extern TForm3 *Form3;
-extern TForm6 *Form6;
-extern TForm12 *Form12;

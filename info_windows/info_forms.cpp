@@ -12,12 +12,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-TForm7 *Form7 = nullptr;
-TForm8 *Form8 = nullptr;
-TForm9 *Form9 = nullptr;
-TForm10 *Form10 = nullptr;
-TForm13 *Form13 = nullptr;
-
 namespace {
 
 using Face = InfoForm::Face;

@@ -93,9 +93,3 @@ public:
 protected:
     void buildContent() override;
 };
-
-extern TForm7 *Form7;
-extern TForm8 *Form8;
-extern TForm9 *Form9;
-extern TForm10 *Form10;
-extern TForm13 *Form13;

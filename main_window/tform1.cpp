@@ -8,16 +8,12 @@
 #include "app/sized_icon.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
 #include "generator/name_generator.h"
 #include "generator/word_list_panes.h"
-#include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
-#include "names/generated_names_window.h"
 #include "names/shown_name.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
-#include "tutorials/tform14.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,8 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -313,16 +307,16 @@ void TForm1::SelectGender(modes::Gender gender) {
 }
 
 void TForm1::Exit1Click() { windows::Close(this); }
-void TForm1::Button4Click() { windows::Show(Form2); }
-void TForm1::Button3Click() { windows::Show(Form3); }
-void TForm1::Button5Click() { windows::Show(Form4); }
-void TForm1::Button1Click() { windows::Show(Form6); }
-void TForm1::tutClick() { windows::Show(Form14); }
-void TForm1::Version2Click() { windows::Show(Form7); }
-void TForm1::Credits1Click() { windows::Show(Form8); }
-void TForm1::Whatsnew1Click() { windows::Show(Form13); }
-void TForm1::Support1Click() { windows::Show(Form10); }
-void TForm1::KnownBugs1Click() { windows::Show(Form9); }
+void TForm1::Button4Click() { emit openList1Requested(); }
+void TForm1::Button3Click() { emit saveList1Requested(); }
+void TForm1::Button5Click() { emit openList2Requested(); }
+void TForm1::Button1Click() { emit saveList2Requested(); }
+void TForm1::tutClick() { emit tutorialsRequested(); }
+void TForm1::Version2Click() { emit versionRequested(); }
+void TForm1::Credits1Click() { emit creditsRequested(); }
+void TForm1::Whatsnew1Click() { emit whatsNewRequested(); }
+void TForm1::Support1Click() { emit supportRequested(); }
+void TForm1::KnownBugs1Click() { emit knownBugsRequested(); }
 
 // Other kinds of names ----------------------------------------------------
 
@@ -357,12 +351,12 @@ void TForm1::addNameKeeping() {
 QString TForm1::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
 
 void TForm1::recordNameIfChanged(const QString &before1, const QString &before2) {
-    // The names window is the registry's; a main window made on its own (a
-    // tool measuring the lists) keeps no record.
+    // The registry hands the name to the names window's record; a main window
+    // made on its own keeps none.
     const bool changed = Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2;
-    if (changed && FormGeneratedNames)
-        FormGeneratedNames->record().record(shownName());
+    if (changed)
+        emit nameGenerated(shownName());
 }
 
-void TForm1::GeneratedNames1Click() { windows::Show(FormGeneratedNames); }
+void TForm1::GeneratedNames1Click() { emit generatedNamesRequested(); }
 void TForm1::CopyName1Click() { names::copyToClipboard(shownName()); }

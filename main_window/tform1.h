@@ -80,6 +80,22 @@ public:
     // The name the result panes show, as one line (empty when both are empty).
     QString shownName();
 
+signals:
+    // What the window asks of the others; the registry answers.
+    void openList1Requested();
+    void openList2Requested();
+    void saveList1Requested();
+    void saveList2Requested();
+    void tutorialsRequested();
+    void versionRequested();
+    void creditsRequested();
+    void whatsNewRequested();
+    void supportRequested();
+    void knownBugsRequested();
+    void generatedNamesRequested();
+    // A click of generate changed the shown name.
+    void nameGenerated(const QString &name);
+
 private:
     void buildGraphics();
     void buildControls();
@@ -101,5 +117,3 @@ private:
     bool firstLoadDone_ = false;
     ShownCount shown1_, shown2_;
 };
-
-extern TForm1 *Form1;

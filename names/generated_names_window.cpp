@@ -6,7 +6,6 @@
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "names/name_list_file.h"
-#include "names/save_names_dialog.h"
 #include "names/shown_name.h"
 
 #include <QHeaderView>
@@ -17,8 +16,6 @@
 #include <QScopeGuard>
 #include <QStringListModel>
 #include <QTreeView>
-
-GeneratedNamesWindow *FormGeneratedNames = nullptr;
 
 namespace {
 
@@ -181,9 +178,9 @@ void GeneratedNamesWindow::RemoveFavouriteButtonClick() {
 }
 
 void GeneratedNamesWindow::SaveListButtonClick() {
-    FormSaveNames->setWindowTitle(QStringLiteral("Sauvegarder la liste des noms"));
-    FormSaveNames->setAction([this](const QString &file) { names::writeNameList(file, record_.names()); });
-    windows::Show(FormSaveNames);
+    if (saveNames_)
+        saveNames_(QStringLiteral("Sauvegarder la liste des noms"),
+                   [this](const QString &file) { names::writeNameList(file, record_.names()); });
 }
 
 void GeneratedNamesWindow::SaveFavouritesButtonClick() {
@@ -192,7 +189,7 @@ void GeneratedNamesWindow::SaveFavouritesButtonClick() {
         const auto show = qScopeGuard([this] { showFavourites(); });
         favourites_.load();
     }
-    FormSaveNames->setWindowTitle(QStringLiteral("Sauvegarder les favoris"));
-    FormSaveNames->setAction([this](const QString &file) { names::writeNameList(file, favourites_.names()); });
-    windows::Show(FormSaveNames);
+    if (saveNames_)
+        saveNames_(QStringLiteral("Sauvegarder les favoris"),
+                   [this](const QString &file) { names::writeNameList(file, favourites_.names()); });
 }

@@ -7,6 +7,8 @@
 #include "names/favourites.h"
 #include "names/name_record.h"
 
+#include <functional>
+
 class QAbstractItemView;
 class QLabel;
 class QListView;
@@ -22,6 +24,12 @@ public:
     GeneratedNamesWindow(QWidget *owner, const QString &favouritesPath);
 
     NameRecord &record() { return record_; }
+
+    // How a list of names is saved: the registry shows the save-names dialog
+    // under the caption and, when the user names a file, calls write with it.
+    using WriteNames = std::function<void(const QString &file)>;
+    using SaveNames = std::function<void(const QString &caption, WriteNames write)>;
+    void setSaveNames(SaveNames saveNames) { saveNames_ = std::move(saveNames); }
     favourites::Store &favouriteStore() { return favourites_; }
 
     // Controls; null until the window is built.
@@ -58,6 +66,5 @@ private:
     favourites::Store favourites_;
     QStringListModel *favouritesModel_ = nullptr;
     bool favouritesTried_ = false;
+    SaveNames saveNames_;
 };
-
-extern GeneratedNamesWindow *FormGeneratedNames;

@@ -9,5 +9,3 @@ class SaveNamesDialog : public FileBrowserDialog12 {
 public:
     explicit SaveNamesDialog(QWidget *owner);
 };
-
-extern SaveNamesDialog *FormSaveNames;

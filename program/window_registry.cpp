@@ -17,60 +17,122 @@
 
 namespace registry {
 
-void createAllWindows() {
-    Form1 = new TForm1;
-    windows::setMainWindow(Form1);
-    Form2 = new TForm2(Form1);
-    Form4 = new TForm4(Form1);
-    Form3 = new TForm3(Form1);
-    Form6 = new TForm6(Form1);
-    Form7 = new TForm7(Form1);
-    Form8 = new TForm8(Form1);
-    Form9 = new TForm9(Form1);
-    Form10 = new TForm10(Form1);
-    Form14 = new TForm14(Form1);
-    Form12 = new TForm12(Form1);
-    Form13 = new TForm13(Form1);
-    // Windows beyond the designed twelve, made the same way.
-    FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath());
-    FormSaveNames = new SaveNamesDialog(Form1);
+namespace {
 
-    Form2->setAction([](const QString &name) { Form1->Memo3->Load(name); });
-    Form4->setAction([](const QString &name) { Form1->Memo4->Load(name); });
-    Form3->setAction([](const QString &name) { Form1->Memo3->Save(name); });
-    Form6->setAction([](const QString &name) { Form1->Memo4->Save(name); });
-    Form12->setAction([](const QString &name) { Form14->SaveBodyTo(name); });
+// Every window: its design name (objectName), its role, how it opens. The
+// order is the order of making, which is also the order of Windows::all().
+const WindowEntry kTable[] = {
+    {"Form1", "main window: the name generator, its two word lists and the menu", "at start-up"},
+    {"Form2", "open word list 1 (\"Ouvrir une liste de mots\")",
+     "main window: \"Ouvrir\" under list 1, \"Fichier\" > \"Ouvrir liste n°1\", Ctrl+A"},
+    {"Form4", "open word list 2", "main window: \"Ouvrir\" under list 2, \"Fichier\" > \"Ouvrir liste n°2\", Ctrl+C"},
+    {"Form3", "save word list 1 (\"Sauvegarder une liste de mots\")",
+     "main window: \"Sauvegarder\" under list 1, \"Fichier\" > \"Sauvegarder liste n°1\", Ctrl+B"},
+    {"Form6", "save word list 2",
+     "main window: \"Sauvegarder\" under list 2, \"Fichier\" > \"Sauvegarder liste n°2\", Ctrl+D"},
+    {"Form7", "information: the version", "main window: \"Version\" > \"Version\""},
+    {"Form8", "information: the credits", "main window: \"Version\" > \"Credits\""},
+    {"Form9", "information: the known bugs", "main window: \"Version\" > \"Connaitre les bugs\""},
+    {"Form10", "information: where to get support", "main window: \"Aide\" > \"Support\""},
+    {"Form14", "the tutorial library (\"Vexo Tutorials\")",
+     "main window: \"Tutoriels\" in the tool band, \"Aide\" > \"Tutoriels\""},
+    {"Form12", "save the shown tutorial (\"Save Tutorial \")", "tutorial library: \"Save To file\""},
+    {"Form13", "information: what is new", "main window: \"Version\" > \"Quoi de neuf ?\""},
+    {"FormGeneratedNames", "\"Noms générés\": the names made in this run and the favourites",
+     "main window: \"Outils\" > \"Noms générés\""},
+    {"FormSaveNames", "save a list of names (the names made or the favourites)",
+     "\"Noms générés\": \"Sauvegarder la liste\", \"Sauvegarder les favoris\""},
+};
 
+// Never deleted when never destroyed: widgets must go before the application.
+Windows *theWindows = nullptr;
+
+}  // namespace
+
+QList<WindowEntry> windowTable() { return QList<WindowEntry>(std::begin(kTable), std::end(kTable)); }
+
+Windows::Windows() {
+    main_ = new TForm1;
+    windows::setMainWindow(main_);
+    // The main window owns the others: they share its task-bar entry.
+    openList1_ = new TForm2(main_);
+    openList2_ = new TForm4(main_);
+    saveList1_ = new TForm3(main_);
+    saveList2_ = new TForm6(main_);
+    version_ = new TForm7(main_);
+    credits_ = new TForm8(main_);
+    knownBugs_ = new TForm9(main_);
+    support_ = new TForm10(main_);
+    tutorials_ = new TForm14(main_);
+    saveTutorial_ = new TForm12(main_);
+    whatsNew_ = new TForm13(main_);
+    generatedNames_ = new GeneratedNamesWindow(main_, favourites::defaultPath());
+    saveNames_ = new SaveNamesDialog(main_);
+
+    // What the main window asks for.
+    auto show = [this](auto signal, TForm *window) {
+        QObject::connect(main_, signal, window, [window] { windows::Show(window); });
+    };
+    show(&TForm1::openList1Requested, openList1_);
+    show(&TForm1::openList2Requested, openList2_);
+    show(&TForm1::saveList1Requested, saveList1_);
+    show(&TForm1::saveList2Requested, saveList2_);
+    show(&TForm1::tutorialsRequested, tutorials_);
+    show(&TForm1::versionRequested, version_);
+    show(&TForm1::creditsRequested, credits_);
+    show(&TForm1::whatsNewRequested, whatsNew_);
+    show(&TForm1::supportRequested, support_);
+    show(&TForm1::knownBugsRequested, knownBugs_);
+    show(&TForm1::generatedNamesRequested, generatedNames_);
+    GeneratedNamesWindow *names = generatedNames_;
+    QObject::connect(main_, &TForm1::nameGenerated, names, [names](const QString &name) { names->record().record(name); });
+
+    // The dialogs' targets.
+    TForm1 *main = main_;
+    openList1_->setAction([main](const QString &name) { main->Memo3->Load(name); });
+    openList2_->setAction([main](const QString &name) { main->Memo4->Load(name); });
+    saveList1_->setAction([main](const QString &name) { main->Memo3->Save(name); });
+    saveList2_->setAction([main](const QString &name) { main->Memo4->Save(name); });
+    TForm14 *library = tutorials_;
+    TForm12 *saveTutorial = saveTutorial_;
+    saveTutorial_->setAction([library](const QString &name) { library->SaveBodyTo(name); });
+    QObject::connect(library, &TForm14::saveToFileRequested, saveTutorial, [saveTutorial] { windows::Show(saveTutorial); });
+    SaveNamesDialog *saveNames = saveNames_;
+    generatedNames_->setSaveNames([saveNames](const QString &caption, GeneratedNamesWindow::WriteNames write) {
+        saveNames->setWindowTitle(caption);
+        saveNames->setAction(std::move(write));
+        windows::Show(saveNames);
+    });
+
+    // The menu's shortcuts work in every window.
     std::vector<QKeySequence> shortcuts;
-    for (QAction *action : Form1->menuCommands())
+    for (QAction *action : main_->menuCommands())
         shortcuts.push_back(action->shortcut());
     ShortcutRouter::install(shortcuts);
 
-    TForm *all[] = {Form1,  Form2,  Form4,  Form3,  Form6,  Form7,  Form8,  Form9,
-                    Form10, Form14, Form12, Form13, FormGeneratedNames, FormSaveNames};
-    for (TForm *form : all) {
+    for (TForm *form : all()) {
         ActivationTracker::instance().track(form);
-        if (form != Form1)
-            form->addActions(Form1->menuCommands());
+        if (form != main_)
+            form->addActions(main_->menuCommands());
     }
 }
 
-void destroyAllWindows() {
-    delete Form1;  // owns all the others
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form4 = nullptr;
-    Form3 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Form8 = nullptr;
-    Form9 = nullptr;
-    Form10 = nullptr;
-    Form14 = nullptr;
-    Form12 = nullptr;
-    Form13 = nullptr;
-    FormGeneratedNames = nullptr;
-    FormSaveNames = nullptr;
+Windows::~Windows() {
+    delete main_;  // owns all the others
 }
+
+QList<TForm *> Windows::all() const {
+    return {main_,     openList1_, openList2_, saveList1_, saveList2_, version_,         credits_,
+            knownBugs_, support_,  tutorials_, saveTutorial_, whatsNew_, generatedNames_, saveNames_};
+}
+
+void createAllWindows() { theWindows = new Windows; }
+
+void destroyAllWindows() {
+    delete theWindows;
+    theWindows = nullptr;
+}
+
+Windows &windows() { return *theWindows; }
 
 }  // namespace registry

@@ -6,7 +6,6 @@
 #include "app/push_button.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
 #include "generator/text_file.h"
 #include "tutorials/body_text.h"
 
@@ -14,8 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-TForm14 *Form14 = nullptr;
 
 namespace {
 
@@ -129,7 +126,7 @@ void TForm14::ListBox1Click() { SelectionStep(ListBox1, 1); }
 
 void TForm14::ListBox2Click() { SelectionStep(ListBox2, 2); }
 
-void TForm14::Button1Click() { windows::Show(Form12); }
+void TForm14::Button1Click() { emit saveToFileRequested(); }
 
 void TForm14::Button2Click() { windows::Close(this); }
 

@@ -40,6 +40,11 @@ public:
     void Button3Click();  // "Page 1"
     void Button4Click();  // "Page 2"
 
+signals:
+    // "Save To file": the registry shows the save dialog, whose file comes
+    // back to SaveBodyTo().
+    void saveToFileRequested();
+
 protected:
     // Creates the controls and fills the title lists from the catalogue.
     void buildWindow() override;
@@ -52,5 +57,3 @@ private:
 
     const tutorials::Catalogue *catalogue_;  // null: the built-in one
 };
-
-extern TForm14 *Form14;

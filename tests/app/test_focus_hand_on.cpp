@@ -27,8 +27,8 @@ QStringList messages;
 
 // The windows the cases use, by name.
 std::vector<std::pair<QString, TForm *>> namedForms() {
-    return {{"Form1", Form1}, {"Form2", Form2},   {"Form4", Form4},  {"Form7", Form7},
-            {"Form8", Form8}, {"Form12", Form12}, {"Form14", Form14}};
+    return {{"Form1", registry::windows().mainWindow()}, {"Form2", registry::windows().openList1Dialog()},   {"Form4", registry::windows().openList2Dialog()},  {"Form7", registry::windows().versionWindow()},
+            {"Form8", registry::windows().creditsWindow()}, {"Form12", registry::windows().saveTutorialDialog()}, {"Form14", registry::windows().tutorialLibrary()}};
 }
 
 TForm *form(const QString &name) {
@@ -64,11 +64,11 @@ class TestFocusHandOn : public QObject {
     // Hides every secondary window and waits until the main window is active.
     void backToTheMainWindowAlone() {
         for (const auto &[name, f] : namedForms()) {
-            if (f != Form1)
+            if (f != registry::windows().mainWindow())
                 f->hide();
         }
-        windows::Show(Form1);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
+        windows::Show(registry::windows().mainWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().mainWindow()));
     }
 
     void showInTurn(const QStringList &names) {
@@ -98,30 +98,30 @@ private slots:
     // that one, not the main window: what the user typed into list 1 stays.
     void dialogOverDialogLeavesTheMainWindowAlone() {
         const QString missing = QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.");
-        windows::Show(Form1);  // shown and activated, as at start-up
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        windows::Show(registry::windows().mainWindow());  // shown and activated, as at start-up
+        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
         QTRY_COMPARE(messages, QStringList{missing});
-        Form1->Memo3->setPaneText(QStringLiteral("Typed\n"));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Typed\n"));
         messages.clear();
 
         showInTurn({QStringLiteral("Form2"), QStringLiteral("Form4")});
-        Form4->close();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form2));
+        registry::windows().openList2Dialog()->close();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().openList1Dialog()));
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Typed\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Typed\r\n"));
 
         // Closing the last dialog activates the main window, which tries the
         // load again.
-        Form2->close();
+        registry::windows().openList1Dialog()->close();
         QTRY_COMPARE(messages, QStringList{missing});
-        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Crimson\r\nHollow\r\n"));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().mainWindow()));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Crimson\r\nHollow\r\n"));
 
         // With the list back, the next activation loads both.
         writeList(QStringLiteral("wordlist2.txt"), "Crown\r\n");
         showInTurn({QStringLiteral("Form7")});
-        Form7->close();
-        QTRY_VERIFY(Form1->firstLoadDone());
+        registry::windows().versionWindow()->close();
+        QTRY_VERIFY(registry::windows().mainWindow()->firstLoadDone());
         QCOMPARE(messages, QStringList{missing});
     }
 
@@ -144,15 +144,15 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, hiddenBy);
         QFETCH(QString, next);
-        QVERIFY(Form1->firstLoadDone());
+        QVERIFY(registry::windows().mainWindow()->firstLoadDone());
         showInTurn(shown);
         TForm *top = form(shown.last());
         activated.clear();
         if (hiddenBy == QLatin1String("ok")) {
             static_cast<InfoForm *>(top)->Button1->click();
         } else if (hiddenBy == QLatin1String("action")) {
-            Form12->Edit12->setText(QStringLiteral("saved tutorial.txt"));
-            Form12->Button12->click();
+            registry::windows().saveTutorialDialog()->Edit12->setText(QStringLiteral("saved tutorial.txt"));
+            registry::windows().saveTutorialDialog()->Button12->click();
             QVERIFY(QFile::exists(QStringLiteral("saved tutorial.txt")));
         } else {
             top->close();
@@ -171,9 +171,9 @@ private slots:
     void windowShownMeanwhileKeepsTheFocus() {
         showInTurn({QStringLiteral("Form7"), QStringLiteral("Form8")});
         activated.clear();
-        Form8->close();
-        windows::Show(Form2);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form2));
+        registry::windows().creditsWindow()->close();
+        windows::Show(registry::windows().openList1Dialog());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().openList1Dialog()));
         QTest::qWait(2 * focus::kWindowManagerMomentMs);
         QCOMPARE(activated, QStringList{"Form2"});
         backToTheMainWindowAlone();

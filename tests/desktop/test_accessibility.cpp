@@ -78,11 +78,11 @@ void TestAccessibility::cleanupTestCase() {
 void TestAccessibility::addWindows() {
     QTest::addColumn<QWidget *>("window");
     const std::pair<const char *, QWidget *> windows[] = {
-        {"main window", Form1},          {"open list 1", Form2},      {"open list 2", Form4},
-        {"save list 1", Form3},          {"save list 2", Form6},      {"version", Form7},
-        {"credits", Form8},              {"known bugs", Form9},       {"support", Form10},
-        {"tutorial library", Form14},    {"save tutorial", Form12},   {"what's new", Form13},
-        {"generated names", FormGeneratedNames}, {"save names", FormSaveNames}};
+        {"main window", registry::windows().mainWindow()},          {"open list 1", registry::windows().openList1Dialog()},      {"open list 2", registry::windows().openList2Dialog()},
+        {"save list 1", registry::windows().saveList1Dialog()},          {"save list 2", registry::windows().saveList2Dialog()},      {"version", registry::windows().versionWindow()},
+        {"credits", registry::windows().creditsWindow()},              {"known bugs", registry::windows().knownBugsWindow()},       {"support", registry::windows().supportWindow()},
+        {"tutorial library", registry::windows().tutorialLibrary()},    {"save tutorial", registry::windows().saveTutorialDialog()},   {"what's new", registry::windows().whatsNewWindow()},
+        {"generated names", registry::windows().generatedNamesWindow()}, {"save names", registry::windows().saveNamesDialog()}};
     for (const auto &[row, window] : windows)
         QTest::addRow("%s", row) << window;
 }
@@ -121,7 +121,7 @@ void TestAccessibility::controlsHaveNames() {
     QVERIFY2(reachable > 0, "the window has no control to check");
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("missing or wrong accessible names: ") +
                                            unnamed.join(QStringLiteral(", "))));
-    if (window != Form1)
+    if (window != registry::windows().mainWindow())
         windows::Close(window);
 }
 
@@ -150,7 +150,7 @@ void TestAccessibility::paintedLabelsAreRead() {
         ++labels;
     }
     QVERIFY(labels > 0);
-    if (window != Form1)
+    if (window != registry::windows().mainWindow())
         windows::Close(window);
 }
 

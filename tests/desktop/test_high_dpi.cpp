@@ -78,9 +78,9 @@ void TestHighDpi::initTestCase() {
     QDir::setCurrent(dir_.path());
     failures::setReporter([](const QString &) {});
     registry::createAllWindows();
-    windows::Show(Form1);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    ratio_ = qRound(Form1->devicePixelRatioF());
+    windows::Show(registry::windows().mainWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(registry::windows().mainWindow()));
+    ratio_ = qRound(registry::windows().mainWindow()->devicePixelRatioF());
     QVERIFY2(ratio_ >= 2, "the test needs a scale factor of 2 or more");
 }
 
@@ -97,7 +97,7 @@ void TestHighDpi::pictureButtons_data() {
 
 void TestHighDpi::pictureButtons() {
     QFETCH(QString, button);
-    auto *widget = Form1->findChild<PictureButton *>(button);
+    auto *widget = registry::windows().mainWindow()->findChild<PictureButton *>(button);
     QVERIFY(widget);
     const QSize pictureSize = widget->iconSize();
     const QImage picture = widget->icon().pixmap(pictureSize, 1.0).toImage();
@@ -123,9 +123,9 @@ void TestHighDpi::pictureButtons() {
 }
 
 void TestHighDpi::fileListPictures() {
-    windows::Show(Form3);  // the first showing reads the directory
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    QListWidget *list = Form3->FileListBox12;
+    windows::Show(registry::windows().saveList1Dialog());  // the first showing reads the directory
+    QVERIFY(QTest::qWaitForWindowExposed(registry::windows().saveList1Dialog()));
+    QListWidget *list = registry::windows().saveList1Dialog()->FileListBox12;
     QVERIFY(list->count() >= 3);  // [.] or [..], [folder], names.txt
     list->clearSelection();
     list->clearFocus();
@@ -149,7 +149,7 @@ void TestHighDpi::fileListPictures() {
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("line \"%1\": blended colours: %2")
                                                  .arg(list->item(row)->text(), stray.join(QStringLiteral("; ")))));
     }
-    windows::Close(Form3);
+    windows::Close(registry::windows().saveList1Dialog());
 }
 
 int main(int argc, char *argv[]) {

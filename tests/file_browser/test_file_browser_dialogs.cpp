@@ -95,7 +95,7 @@ struct Controls {
 
 Controls controlsOf(FileBrowserDialog *d) {
     d->ensureBuilt();
-    const QString n = d == Form2 ? QStringLiteral("1") : QStringLiteral("12");
+    const QString n = d == registry::windows().openList1Dialog() ? QStringLiteral("1") : QStringLiteral("12");
     return {d->findChild<FileListBox *>("FileListBox" + n), d->findChild<DriveComboBox *>("DriveComboBox" + n),
             d->findChild<DirectoryListBox *>("DirectoryListBox" + n),
             d->findChild<FilterComboBox *>("FilterComboBox" + n), d->findChild<QPushButton *>("Button" + n),
@@ -104,7 +104,7 @@ Controls controlsOf(FileBrowserDialog *d) {
 
 // The focus passes to the main window and back into the dialog.
 void activateAgain(FileBrowserDialog *d) {
-    ActivationTracker::instance().focusWindowChanged(Form1->windowHandle());
+    ActivationTracker::instance().focusWindowChanged(registry::windows().mainWindow()->windowHandle());
     ActivationTracker::instance().focusWindowChanged(d->windowHandle());
 }
 
@@ -163,12 +163,12 @@ private slots:
         QVERIFY(QDir::setCurrent(start));
         failures::setReporter([](const QString &text) { messages << text; });
         registry::createAllWindows();
-        spareSave = new TForm3(Form1);
-        spareOpen = new TForm4(Form1);
+        spareSave = new TForm3(registry::windows().mainWindow());
+        spareOpen = new TForm4(registry::windows().mainWindow());
         ActivationTracker::instance().track(spareSave);
         ActivationTracker::instance().track(spareOpen);
-        showActive(Form1);
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Crimson"));
+        showActive(registry::windows().mainWindow());
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Crimson"));
     }
     void cleanupTestCase() {
         registry::destroyAllWindows();
@@ -176,9 +176,9 @@ private slots:
     }
     void init() { messages.clear(); }
     void cleanup() {
-        for (QWidget *d : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form4),
-                           static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form6),
-                           static_cast<QWidget *>(Form12), static_cast<QWidget *>(spareSave),
+        for (QWidget *d : {static_cast<QWidget *>(registry::windows().openList1Dialog()), static_cast<QWidget *>(registry::windows().openList2Dialog()),
+                           static_cast<QWidget *>(registry::windows().saveList1Dialog()), static_cast<QWidget *>(registry::windows().saveList2Dialog()),
+                           static_cast<QWidget *>(registry::windows().saveTutorialDialog()), static_cast<QWidget *>(spareSave),
                            static_cast<QWidget *>(spareOpen)})
             d->hide();
         QDir::setCurrent(start);
@@ -194,15 +194,15 @@ private slots:
         QTest::addColumn<QString>("number");
         const QString open = QStringLiteral("Ouvrir une liste de mots");
         const QString save = QStringLiteral("Sauvegarder une liste de mots");
-        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(Form2) << open << open << QPoint(250, 160)
+        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << open << open << QPoint(250, 160)
                                      << QSize(409, 306) << 16 << "1";
-        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(Form4) << "Open Wordlist 2" << open
+        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(registry::windows().openList2Dialog()) << "Open Wordlist 2" << open
                                      << QPoint(187, 105) << QSize(407, 289) << 0 << "12";
-        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(Form3) << "Save Wordlist" << save
+        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(registry::windows().saveList1Dialog()) << "Save Wordlist" << save
                                      << QPoint(191, 104) << QSize(406, 286) << 0 << "12";
-        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(Form6) << "Save Wordlist 2" << save
+        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog()) << "Save Wordlist 2" << save
                                      << QPoint(206, 150) << QSize(407, 287) << 0 << "12";
-        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(Form12) << "Save Tutorial "
+        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(registry::windows().saveTutorialDialog()) << "Save Tutorial "
                                        << "Save Tutorial" << QPoint(347, 236) << QSize(405, 284) << 0 << "12";
     }
     void design() {
@@ -245,18 +245,18 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString cannotOpen = QString::fromUtf8("Datei *.* kann nicht geöffnet werden.");
         const QString cannotCreate = QStringLiteral("Datei *.* kann nicht erstellt werden.");
-        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(Form2) << cannotOpen;
-        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(Form4) << cannotOpen;
-        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(Form3) << cannotCreate;
-        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(Form6) << cannotCreate;
-        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(Form12) << cannotCreate;
+        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << cannotOpen;
+        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(registry::windows().openList2Dialog()) << cannotOpen;
+        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(registry::windows().saveList1Dialog()) << cannotCreate;
+        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog()) << cannotCreate;
+        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(registry::windows().saveTutorialDialog()) << cannotCreate;
     }
     void firstShowing() {
         QFETCH(FileBrowserDialog *, dialog);
         QFETCH(QString, message);
         const QString elsewhere = freshDir("elsewhere");
         QVERIFY(QDir::setCurrent(elsewhere));
-        const QString list1Before = Form1->Memo3->Text();
+        const QString list1Before = registry::windows().mainWindow()->Memo3->Text();
         showActive(dialog);
         const Controls c = controlsOf(dialog);
         QCOMPARE(QDir::currentPath(), start);
@@ -277,11 +277,11 @@ private slots:
         QCOMPARE(messages, QStringList{message});
         QVERIFY(dialog->isVisible());
         QVERIFY(!QFile::exists(start + "/*.*"));
-        QCOMPARE(Form1->Memo3->Text(), list1Before);
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), list1Before);
     }
 
     void tabOrder() {
-        for (FileBrowserDialog *dialog : {static_cast<FileBrowserDialog *>(Form2), static_cast<FileBrowserDialog *>(Form6)}) {
+        for (FileBrowserDialog *dialog : {static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()), static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog())}) {
             showActive(dialog);
             const Controls c = controlsOf(dialog);
             c.files->setFocus();
@@ -301,11 +301,11 @@ private slots:
     void actionSucceeds_data() {
         QTest::addColumn<FileBrowserDialog *>("dialog");
         QTest::addColumn<QString>("target");
-        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(Form2) << "Memo3";
-        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(Form4) << "Memo4";
-        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(Form3) << "Memo3";
-        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(Form6) << "Memo4";
-        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(Form12) << "MemoX";
+        QTest::newRow("open list 1") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << "Memo3";
+        QTest::newRow("open list 2") << static_cast<FileBrowserDialog *>(registry::windows().openList2Dialog()) << "Memo4";
+        QTest::newRow("save list 1") << static_cast<FileBrowserDialog *>(registry::windows().saveList1Dialog()) << "Memo3";
+        QTest::newRow("save list 2") << static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog()) << "Memo4";
+        QTest::newRow("save tutorial") << static_cast<FileBrowserDialog *>(registry::windows().saveTutorialDialog()) << "MemoX";
     }
     void actionSucceeds() {
         QFETCH(FileBrowserDialog *, dialog);
@@ -315,15 +315,15 @@ private slots:
         openIn(dialog, work);
         QCOMPARE(QDir::currentPath(), work);
         const Controls c = controlsOf(dialog);
-        const bool saves = dialog != Form2 && dialog != Form4;
+        const bool saves = dialog != registry::windows().openList1Dialog() && dialog != registry::windows().openList2Dialog();
         if (saves) {
             QByteArray expected;
             if (target == "MemoX") {
-                Form14->ensureBuilt();  // the dialog is opened from the shown tutorial window
-                Form14->MemoX->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
-                expected = Form14->bodyViewText().toUtf8();
+                registry::windows().tutorialLibrary()->ensureBuilt();  // the dialog is opened from the shown tutorial window
+                registry::windows().tutorialLibrary()->MemoX->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
+                expected = registry::windows().tutorialLibrary()->bodyViewText().toUtf8();
             } else {
-                ListPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
+                ListPane *pane = target == "Memo3" ? registry::windows().mainWindow()->Memo3 : registry::windows().mainWindow()->Memo4;
                 pane->setPaneText(QStringLiteral("Ember\nFrost\n"));
                 expected = "Ember\r\nFrost\r\n";
             }
@@ -335,7 +335,7 @@ private slots:
             writeFile(work + "/list.txt", "Amber\r\nBrass\r\nCobalt\r\n");
             c.name->setText(QStringLiteral("list.txt"));
             QTest::mouseClick(c.button, Qt::LeftButton);
-            ListPane *pane = target == "Memo3" ? Form1->Memo3 : Form1->Memo4;
+            ListPane *pane = target == "Memo3" ? registry::windows().mainWindow()->Memo3 : registry::windows().mainWindow()->Memo4;
             QCOMPARE(pane->Text(), QStringLiteral("Amber\r\nBrass\r\nCobalt\r\n"));
         }
         QCOMPARE(messages, QStringList());
@@ -351,16 +351,16 @@ private slots:
         QTest::addColumn<QString>("message");
         const auto open = [](const char *n) { return QString::fromUtf8("Datei %1 kann nicht geöffnet werden.").arg(QLatin1String(n)); };
         const auto create = [](const char *n) { return QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QLatin1String(n)); };
-        QTest::newRow("open list 1, missing") << static_cast<FileBrowserDialog *>(Form2) << "missing.txt" << open("missing.txt");
-        QTest::newRow("open list 1, directory entry") << static_cast<FileBrowserDialog *>(Form2) << "[sub]" << open("[sub]");
-        QTest::newRow("open list 1, a directory") << static_cast<FileBrowserDialog *>(Form2) << "sub" << open("sub");
-        QTest::newRow("open list 2, mask") << static_cast<FileBrowserDialog *>(Form4) << "*.*" << open("*.*");
-        QTest::newRow("open list 2, blanks kept") << static_cast<FileBrowserDialog *>(Form4) << " list.txt" << open(" list.txt");
-        QTest::newRow("save list 1, missing directory") << static_cast<FileBrowserDialog *>(Form3) << "nodir/x.txt" << create("nodir/x.txt");
-        QTest::newRow("save list 2, mask") << static_cast<FileBrowserDialog *>(Form6) << "*.*" << create("*.*");
-        QTest::newRow("save list 2, a directory") << static_cast<FileBrowserDialog *>(Form6) << "sub" << create("sub");
-        QTest::newRow("save tutorial, empty name") << static_cast<FileBrowserDialog *>(Form12) << "" << create("");
-        QTest::newRow("save tutorial, question mark") << static_cast<FileBrowserDialog *>(Form12) << "notes?.txt" << create("notes?.txt");
+        QTest::newRow("open list 1, missing") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << "missing.txt" << open("missing.txt");
+        QTest::newRow("open list 1, directory entry") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << "[sub]" << open("[sub]");
+        QTest::newRow("open list 1, a directory") << static_cast<FileBrowserDialog *>(registry::windows().openList1Dialog()) << "sub" << open("sub");
+        QTest::newRow("open list 2, mask") << static_cast<FileBrowserDialog *>(registry::windows().openList2Dialog()) << "*.*" << open("*.*");
+        QTest::newRow("open list 2, blanks kept") << static_cast<FileBrowserDialog *>(registry::windows().openList2Dialog()) << " list.txt" << open(" list.txt");
+        QTest::newRow("save list 1, missing directory") << static_cast<FileBrowserDialog *>(registry::windows().saveList1Dialog()) << "nodir/x.txt" << create("nodir/x.txt");
+        QTest::newRow("save list 2, mask") << static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog()) << "*.*" << create("*.*");
+        QTest::newRow("save list 2, a directory") << static_cast<FileBrowserDialog *>(registry::windows().saveList2Dialog()) << "sub" << create("sub");
+        QTest::newRow("save tutorial, empty name") << static_cast<FileBrowserDialog *>(registry::windows().saveTutorialDialog()) << "" << create("");
+        QTest::newRow("save tutorial, question mark") << static_cast<FileBrowserDialog *>(registry::windows().saveTutorialDialog()) << "notes?.txt" << create("notes?.txt");
     }
     void actionFails() {
         QFETCH(FileBrowserDialog *, dialog);
@@ -371,16 +371,16 @@ private slots:
         writeFile(work + "/list.txt", "Amber\r\n");
         showActive(dialog);
         openIn(dialog, work);
-        const QString list1 = Form1->Memo3->Text();
-        const QString list2 = Form1->Memo4->Text();
+        const QString list1 = registry::windows().mainWindow()->Memo3->Text();
+        const QString list2 = registry::windows().mainWindow()->Memo4->Text();
         const QStringList before = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         const Controls c = controlsOf(dialog);
         c.name->setText(name);
         QTest::mouseClick(c.button, Qt::LeftButton);
         QCOMPARE(messages, QStringList{message});
         QVERIFY(dialog->isVisible());
-        QCOMPARE(Form1->Memo3->Text(), list1);
-        QCOMPARE(Form1->Memo4->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), list1);
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
         QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         QCOMPARE(c.name->text(), name);
     }
@@ -389,13 +389,13 @@ private slots:
         const QString shown = freshDir("shown");
         const QString other = freshDir("other");
         writeFile(other + "/far.txt", "Far\r\nAway\r\n");
-        showActive(Form4);
-        openIn(Form4, shown);
-        controlsOf(Form4).name->setText(other + "/far.txt");
-        QTest::keyClick(controlsOf(Form4).name, Qt::Key_Return);
+        showActive(registry::windows().openList2Dialog());
+        openIn(registry::windows().openList2Dialog(), shown);
+        controlsOf(registry::windows().openList2Dialog()).name->setText(other + "/far.txt");
+        QTest::keyClick(controlsOf(registry::windows().openList2Dialog()).name, Qt::Key_Return);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Form1->Memo4->Text(), QStringLiteral("Far\r\nAway\r\n"));
-        QCOMPARE(Form4->directory(), shown);
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), QStringLiteral("Far\r\nAway\r\n"));
+        QCOMPARE(registry::windows().openList2Dialog()->directory(), shown);
     }
 
     // Clicks and keyboard moves refill the name box with all of it selected;
@@ -406,10 +406,10 @@ private slots:
         for (const char *n : {"a.txt", "b.txt", "c.txt"})
             writeFile(dir + '/' + n, "x\r\n");
         makeDir(dir + "/sub");
-        showActive(Form4);
-        openIn(Form4, dir);
-        const Controls c = controlsOf(Form4);
-        const QString list2 = Form1->Memo4->Text();
+        showActive(registry::windows().openList2Dialog());
+        openIn(registry::windows().openList2Dialog(), dir);
+        const Controls c = controlsOf(registry::windows().openList2Dialog());
+        const QString list2 = registry::windows().mainWindow()->Memo4->Text();
 
         click(c.files, "b.txt");
         QCOMPARE(c.name->text(), QStringLiteral("b.txt"));
@@ -435,24 +435,24 @@ private slots:
 
         doubleClick(c.files, "a.txt");
         QCOMPARE(c.name->text(), QStringLiteral("a.txt"));
-        QVERIFY(Form4->isVisible());
-        QCOMPARE(Form1->Memo4->Text(), list2);
+        QVERIFY(registry::windows().openList2Dialog()->isVisible());
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
 
         doubleClick(c.files, "[sub]");
         QCOMPARE(c.name->text(), QStringLiteral("[sub]"));
-        QCOMPARE(Form4->directory(), dir);
+        QCOMPARE(registry::windows().openList2Dialog()->directory(), dir);
 
         c.name->setText(QStringLiteral("typed again"));
-        activateAgain(Form4);
+        activateAgain(registry::windows().openList2Dialog());
         QCOMPARE(c.name->text(), QStringLiteral("[sub]"));
         QCOMPARE(c.name->selectedText(), QStringLiteral("[sub]"));
 
         // After a reading nothing is selected and the name box holds the mask.
-        openIn(Form4, dir + "/sub");
+        openIn(registry::windows().openList2Dialog(), dir + "/sub");
         QCOMPARE(c.files->selectedRow(), -1);
         QCOMPARE(c.name->text(), QStringLiteral("*.*"));
         c.name->setText(QStringLiteral("typed"));
-        activateAgain(Form4);
+        activateAgain(registry::windows().openList2Dialog());
         QCOMPARE(c.name->text(), QStringLiteral("*.*"));
     }
 
@@ -460,31 +460,31 @@ private slots:
     // the modes then read their lists from there, until another dialog is
     // shown for the first time in the start-up directory.
     void navigationMovesTheCurrentDirectory() {
-        showActive(Form2);
-        openIn(Form2, start);
-        const Controls c = controlsOf(Form2);
+        showActive(registry::windows().openList1Dialog());
+        openIn(registry::windows().openList1Dialog(), start);
+        const Controls c = controlsOf(registry::windows().openList1Dialog());
         doubleClick(c.dirs, "modes");
         const QString modes = start + "/modes";
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Form2->directory(), modes);
+        QCOMPARE(registry::windows().openList1Dialog()->directory(), modes);
         QCOMPARE(QDir::currentPath(), modes);
         QCOMPARE(c.files->directory(), modes);
         QCOMPARE(lineTexts(c.files), (QStringList{"[..]", "[.]", "itemlist1.txt", "itemlist2.txt"}));
-        QCOMPARE(Form2->labelText(), labelFor(modes));
+        QCOMPARE(registry::windows().openList1Dialog()->labelText(), labelFor(modes));
         QCOMPARE(c.dirs->currentItem()->text(), QStringLiteral("modes"));
         QCOMPARE(c.name->text(), QStringLiteral("*.*"));
 
-        Form1->SelectMode(modes::Mode::Item);
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("modes item 1"));
-        QCOMPARE(Form1->Memo4->Line(0), QStringLiteral("modes item 2"));
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Item);
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("modes item 1"));
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Line(0), QStringLiteral("modes item 2"));
 
         // A single click only selects; a double click on a level above opens it.
         const QString parent = QDir(start).absoluteFilePath("..");
         const QString parentName = QFileInfo(root.path()).fileName();
         click(c.dirs, parentName);
-        QCOMPARE(Form2->directory(), modes);
+        QCOMPARE(registry::windows().openList1Dialog()->directory(), modes);
         doubleClick(c.dirs, parentName);
-        QCOMPARE(Form2->directory(), QDir::cleanPath(parent));
+        QCOMPARE(registry::windows().openList1Dialog()->directory(), QDir::cleanPath(parent));
         QCOMPARE(QDir::currentPath(), QDir::cleanPath(parent));
         doubleClick(c.dirs, "start");
         doubleClick(c.dirs, "modes");
@@ -492,15 +492,15 @@ private slots:
 
         showActive(spareSave);
         QCOMPARE(QDir::currentPath(), start);
-        Form1->SelectMode(modes::Mode::Item);
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("start item 1"));
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Item);
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("start item 1"));
 
         // A bare name typed into the first dialog is resolved there too.
-        showActive(Form2);
-        QCOMPARE(Form2->directory(), modes);
+        showActive(registry::windows().openList1Dialog());
+        QCOMPARE(registry::windows().openList1Dialog()->directory(), modes);
         c.name->setText(QStringLiteral("itemlist2.txt"));
         QTest::mouseClick(c.button, Qt::LeftButton);
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("start item 2"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("start item 2"));
         QCOMPARE(messages, QStringList());
     }
 
@@ -508,27 +508,27 @@ private slots:
     void savedFileShowsAfterTheListReadsAgain() {
         const QString dir = freshDir("saving");
         makeDir(dir + "/inner");
-        showActive(Form4);
-        openIn(Form4, dir);
-        showActive(Form3);
-        openIn(Form3, dir);
-        const Controls c = controlsOf(Form3);
+        showActive(registry::windows().openList2Dialog());
+        openIn(registry::windows().openList2Dialog(), dir);
+        showActive(registry::windows().saveList1Dialog());
+        openIn(registry::windows().saveList1Dialog(), dir);
+        const Controls c = controlsOf(registry::windows().saveList1Dialog());
         c.name->setText(QStringLiteral("fresh.txt"));
         QTest::keyClick(c.name, Qt::Key_Return);
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!registry::windows().saveList1Dialog()->isVisible());
         QVERIFY(QFile::exists(dir + "/fresh.txt"));
 
-        showActive(Form3);
+        showActive(registry::windows().saveList1Dialog());
         QVERIFY(!lineOf(c.files, "fresh.txt"));
-        QVERIFY(!lineOf(controlsOf(Form4).files, "fresh.txt"));
-        activateAgain(Form3);
+        QVERIFY(!lineOf(controlsOf(registry::windows().openList2Dialog()).files, "fresh.txt"));
+        activateAgain(registry::windows().saveList1Dialog());
         QVERIFY(!lineOf(c.files, "fresh.txt"));
         doubleClick(c.dirs, "saving");  // the directory already shown
         QVERIFY(!lineOf(c.files, "fresh.txt"));
         doubleClick(c.dirs, "inner");
         doubleClick(c.dirs, "saving");
         QVERIFY(lineOf(c.files, "fresh.txt"));
-        QVERIFY(!lineOf(controlsOf(Form4).files, "fresh.txt"));
+        QVERIFY(!lineOf(controlsOf(registry::windows().openList2Dialog()).files, "fresh.txt"));
         QCOMPARE(messages, QStringList());
     }
 
@@ -545,9 +545,9 @@ private slots:
         const QString dir = freshDir("enter-" + QString(control).replace(' ', '-'));
         makeDir(dir + "/deeper");
         writeFile(dir + "/in.txt", QStringLiteral("%1\r\n").arg(control).toUtf8());
-        showActive(Form4);
-        openIn(Form4, dir);
-        const Controls c = controlsOf(Form4);
+        showActive(registry::windows().openList2Dialog());
+        openIn(registry::windows().openList2Dialog(), dir);
+        const Controls c = controlsOf(registry::windows().openList2Dialog());
         click(c.dirs, "deeper");
         QWidget *target = control == "file list"         ? static_cast<QWidget *>(c.files)
                           : control == "drive selector"  ? static_cast<QWidget *>(c.drives)
@@ -560,13 +560,13 @@ private slots:
         c.name->setText(QStringLiteral("in.txt"));
 
         QTest::keyClick(target, Qt::Key_Escape);
-        QVERIFY(Form4->isVisible());
+        QVERIFY(registry::windows().openList2Dialog()->isVisible());
 
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Form1->Memo4->Text(), control + "\r\n");
-        QVERIFY(!Form4->isVisible());
-        QCOMPARE(Form4->directory(), dir);
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), control + "\r\n");
+        QVERIFY(!registry::windows().openList2Dialog()->isVisible());
+        QCOMPARE(registry::windows().openList2Dialog()->directory(), dir);
         QCOMPARE(QDir::currentPath(), dir);
     }
 
@@ -576,26 +576,26 @@ private slots:
         const QString dir = freshDir("kept");
         writeFile(dir + "/one.txt", "1\r\n");
         writeFile(dir + "/two.txt", "2\r\n");
-        showActive(Form6);
-        openIn(Form6, dir);
-        const Controls c = controlsOf(Form6);
+        showActive(registry::windows().saveList2Dialog());
+        openIn(registry::windows().saveList2Dialog(), dir);
+        const Controls c = controlsOf(registry::windows().saveList2Dialog());
         click(c.files, "two.txt");
         c.dirs->setFocus();
         c.name->setText(QStringLiteral("typed.txt"));
         const QByteArray two = readFile(dir + "/two.txt");
-        Form6->close();
-        QVERIFY(!Form6->isVisible());
+        registry::windows().saveList2Dialog()->close();
+        QVERIFY(!registry::windows().saveList2Dialog()->isVisible());
         QCOMPARE(readFile(dir + "/two.txt"), two);
         QVERIFY(!QFile::exists(dir + "/typed.txt"));
 
         QVERIFY(QDir::setCurrent(start));
-        showActive(Form6);
-        QCOMPARE(Form6->directory(), dir);
+        showActive(registry::windows().saveList2Dialog());
+        QCOMPARE(registry::windows().saveList2Dialog()->directory(), dir);
         QCOMPARE(c.files->selectedText(), QStringLiteral("two.txt"));
         QCOMPARE(c.name->text(), QStringLiteral("two.txt"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c.dirs));
         QCOMPARE(QDir::currentPath(), start);  // showing again reads nothing
-        QCOMPARE(Form6->labelText(), labelFor(dir));
+        QCOMPARE(registry::windows().saveList2Dialog()->labelText(), labelFor(dir));
     }
 
     // A refused change of directory reports the system's reason and changes
@@ -612,14 +612,14 @@ private slots:
         const QString dir = freshDir(replaceByFile ? "refused-file" : "refused-gone");
         makeDir(dir + "/victim");
         writeFile(dir + "/keep.txt", "k\r\n");
-        showActive(Form2);
-        openIn(Form2, dir);
-        const Controls c = controlsOf(Form2);
+        showActive(registry::windows().openList1Dialog());
+        openIn(registry::windows().openList1Dialog(), dir);
+        const Controls c = controlsOf(registry::windows().openList1Dialog());
         click(c.files, "keep.txt");
         c.name->setText(QStringLiteral("typed.txt"));
         const QStringList files = lineTexts(c.files);
         const QStringList dirs = lineTexts(c.dirs);
-        const QString label = Form2->labelText();
+        const QString label = registry::windows().openList1Dialog()->labelText();
         QVERIFY(QDir(dir).rmdir("victim"));
         if (replaceByFile)
             writeFile(dir + "/victim", "now a file");
@@ -627,11 +627,11 @@ private slots:
         doubleClick(c.dirs, "victim");
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(QDir::currentPath(), dir);
-        QCOMPARE(Form2->directory(), dir);
+        QCOMPARE(registry::windows().openList1Dialog()->directory(), dir);
         QCOMPARE(c.files->directory(), dir);
         QCOMPARE(lineTexts(c.files), files);
         QCOMPARE(lineTexts(c.dirs), dirs);
-        QCOMPARE(Form2->labelText(), label);
+        QCOMPARE(registry::windows().openList1Dialog()->labelText(), label);
         QCOMPARE(c.name->text(), QStringLiteral("typed.txt"));
         QCOMPARE(c.files->selectedText(), QStringLiteral("keep.txt"));
     }
@@ -693,14 +693,14 @@ private slots:
 
     void labelShortensDeepDirectories() {
         const QString deep = freshDir("a-rather-long-directory-name/with-more-levels/and-yet-another-level/final");
-        showActive(Form12);
-        openIn(Form12, deep);
-        const QString label = Form12->labelText();
+        showActive(registry::windows().saveTutorialDialog());
+        openIn(registry::windows().saveTutorialDialog(), deep);
+        const QString label = registry::windows().saveTutorialDialog()->labelText();
         QCOMPARE(label, labelFor(deep));
         QVERIFY(label != deep);
         QVERIFY(label.endsWith(QDir::toNativeSeparators(QStringLiteral("/final"))));
         QVERIFY(QFontMetrics(fonts::msSansSerif()).horizontalAdvance(label) <= 185);
-        QCOMPARE(Form12->client()->labelRect(Form12->labelName()).left(), 216);
+        QCOMPARE(registry::windows().saveTutorialDialog()->client()->labelRect(registry::windows().saveTutorialDialog()->labelName()).left(), 216);
     }
 
     void picturesHaveTheirSizeAndTransparentCorner() {

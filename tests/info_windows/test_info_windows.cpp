@@ -28,15 +28,15 @@ namespace {
 
 InfoForm *infoForm(const QString &name) {
     if (name == QLatin1String("Form7"))
-        return Form7;
+        return registry::windows().versionWindow();
     if (name == QLatin1String("Form8"))
-        return Form8;
+        return registry::windows().creditsWindow();
     if (name == QLatin1String("Form9"))
-        return Form9;
+        return registry::windows().knownBugsWindow();
     if (name == QLatin1String("Form10"))
-        return Form10;
+        return registry::windows().supportWindow();
     if (name == QLatin1String("Form13"))
-        return Form13;
+        return registry::windows().whatsNewWindow();
     return nullptr;
 }
 
@@ -94,8 +94,8 @@ private slots:
         QVERIFY(QDir::setCurrent(workDir_.path()));
         failures::setReporter([this](const QString &text) { failuresShown_ << text; });
         registry::createAllWindows();
-        windows::Show(Form1);
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        windows::Show(registry::windows().mainWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), registry::windows().mainWindow());
     }
 
     void cleanupTestCase() { registry::destroyAllWindows(); }
@@ -107,7 +107,7 @@ private slots:
         for (const char *name : kInfoForms)
             infoForm(QString::fromLatin1(name))->hide();
         // With every information window hidden the main window is active again.
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QTRY_COMPARE(QApplication::activeWindow(), registry::windows().mainWindow());
     }
 
     // Runs first, before any window has been shown or moved.
@@ -283,7 +283,7 @@ private slots:
         for (int i = 5; i <= 30; ++i) {
             if (i == 20)
                 continue;  // the translator credit
-            const QString text = Form8->client->labelText(QStringLiteral("Label%1").arg(i));
+            const QString text = registry::windows().creditsWindow()->client->labelText(QStringLiteral("Label%1").arg(i));
             QVERIFY2(!names.contains(text), qPrintable(text));
             names.insert(text);
         }
@@ -299,10 +299,10 @@ private slots:
     void repairMarksCoverTheirSentence() {
         QFETCH(QString, mark);
         QFETCH(QString, sentence);
-        const QRect markRect = Form9->client->labelRect(mark);
-        const QRect sentenceRect = Form9->client->labelRect(sentence);
+        const QRect markRect = registry::windows().knownBugsWindow()->client->labelRect(mark);
+        const QRect sentenceRect = registry::windows().knownBugsWindow()->client->labelRect(sentence);
         QVERIFY(markRect.intersects(sentenceRect));
-        const QImage shot = Form9->client->grab().toImage();
+        const QImage shot = registry::windows().knownBugsWindow()->client->grab().toImage();
 
         int green = 0;
         for (int y = markRect.top(); y <= markRect.bottom(); ++y) {
@@ -458,9 +458,9 @@ private slots:
         QCoreApplication::processEvents();
 
         QCOMPARE(window->isVisible(), !closes);
-        QVERIFY(Form1->isVisible());  // the program goes on
+        QVERIFY(registry::windows().mainWindow()->isVisible());  // the program goes on
         // The main window takes over as the active window, or nothing changes.
-        QTRY_COMPARE(QApplication::activeWindow(), closes ? static_cast<QWidget *>(Form1) : window);
+        QTRY_COMPARE(QApplication::activeWindow(), closes ? static_cast<QWidget *>(registry::windows().mainWindow()) : window);
         if (closes) {
             // Everything survives for the next showing.
             showAndActivate(window);
@@ -485,7 +485,7 @@ private slots:
         window->move(moved);
         QTest::mouseClick(window->Button1, Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QTRY_COMPARE(QApplication::activeWindow(), registry::windows().mainWindow());
         showAndActivate(window);
         QCOMPARE(window->pos(), moved);
         window->move(stored);
@@ -494,30 +494,30 @@ private slots:
     // Show on a window that is already shown brings it to the front and
     // activates it.
     void showActivatesAnAlreadyShownWindow() {
-        showAndActivate(Form7);
-        showAndActivate(Form13);
-        showAndActivate(Form9);
-        QVERIFY(Form7->isVisible() && Form13->isVisible() && Form9->isVisible());
-        windows::Show(Form7);
-        QTRY_COMPARE(QApplication::activeWindow(), Form7);
-        QCOMPARE(QApplication::focusWidget(), Form7->Button1);
+        showAndActivate(registry::windows().versionWindow());
+        showAndActivate(registry::windows().whatsNewWindow());
+        showAndActivate(registry::windows().knownBugsWindow());
+        QVERIFY(registry::windows().versionWindow()->isVisible() && registry::windows().whatsNewWindow()->isVisible() && registry::windows().knownBugsWindow()->isVisible());
+        windows::Show(registry::windows().versionWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), registry::windows().versionWindow());
+        QCOMPARE(QApplication::focusWidget(), registry::windows().versionWindow()->Button1);
     }
 
     void minimizedWindowStaysMinimized() {
-        showAndActivate(Form8);
-        Form8->showMinimized();
-        QTRY_VERIFY(Form8->isMinimized());
-        windows::Show(Form8);
-        QVERIFY(Form8->isVisible());
-        QVERIFY(Form8->isMinimized());
+        showAndActivate(registry::windows().creditsWindow());
+        registry::windows().creditsWindow()->showMinimized();
+        QTRY_VERIFY(registry::windows().creditsWindow()->isMinimized());
+        windows::Show(registry::windows().creditsWindow());
+        QVERIFY(registry::windows().creditsWindow()->isVisible());
+        QVERIFY(registry::windows().creditsWindow()->isMinimized());
         // Closed while minimized, it comes back minimized.
-        QVERIFY(Form8->close());
-        QVERIFY(!Form8->isVisible());
-        windows::Show(Form8);
-        QVERIFY(Form8->isVisible());
-        QVERIFY(Form8->isMinimized());
-        Form8->showNormal();
-        QTRY_VERIFY(!Form8->isMinimized());
+        QVERIFY(registry::windows().creditsWindow()->close());
+        QVERIFY(!registry::windows().creditsWindow()->isVisible());
+        windows::Show(registry::windows().creditsWindow());
+        QVERIFY(registry::windows().creditsWindow()->isVisible());
+        QVERIFY(registry::windows().creditsWindow()->isMinimized());
+        registry::windows().creditsWindow()->showNormal();
+        QTRY_VERIFY(!registry::windows().creditsWindow()->isMinimized());
     }
 
     // The main menu's shortcuts act from an information window too.
@@ -536,7 +536,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, opens);
         const std::pair<const char *, QWidget *> dialogs[] = {
-            {"Form2", Form2}, {"Form4", Form4}, {"Form3", Form3}, {"Form6", Form6}};
+            {"Form2", registry::windows().openList1Dialog()}, {"Form4", registry::windows().openList2Dialog()}, {"Form3", registry::windows().saveList1Dialog()}, {"Form6", registry::windows().saveList2Dialog()}};
         QWidget *dialog = nullptr;
         for (const auto &[name, widget] : dialogs)
             if (opens == QLatin1String(name))

@@ -63,8 +63,8 @@ private slots:
         QVERIFY(QDir::setCurrent(QStringLiteral(DEFAULT_LISTS_DIR)));
         failures::setReporter([](const QString &text) { messages << text; });
         registry::createAllWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        registry::windows().mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(registry::windows().mainWindow()));
         QCOMPARE(messages, QStringList());
     }
     void cleanupTestCase() {
@@ -85,12 +85,12 @@ private slots:
             QVERIFY2(QFileInfo(QString::fromLatin1(file)).isFile(), qPrintable(QStringLiteral("no %1 in data/").arg(file)));
         const QStringList entries1 = entriesOf(files.list1File);
         const QStringList entries2 = entriesOf(files.list2File);
-        Form1->Memo3->Load(QString::fromLatin1(files.list1File));
-        Form1->Memo4->Load(QString::fromLatin1(files.list2File));
+        registry::windows().mainWindow()->Memo3->Load(QString::fromLatin1(files.list1File));
+        registry::windows().mainWindow()->Memo4->Load(QString::fromLatin1(files.list2File));
 
         // One displayed line an entry in the list panes, within the draw slots.
-        QCOMPARE(Form1->Memo3->Count(), int(entries1.size()));
-        QCOMPARE(Form1->Memo4->Count(), int(entries2.size()));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Count(), int(entries1.size()));
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Count(), int(entries2.size()));
         QVERIFY2(entries1.size() <= qsizetype(namegen::kSlotsList1), files.list1File);
         QVERIFY2(entries2.size() <= qsizetype(namegen::kSlotsList2), files.list2File);
 
@@ -99,12 +99,12 @@ private slots:
                 QVERIFY2(!entry.isEmpty() && entry == entry.trimmed(), qPrintable(QLatin1Char('"') + entry + QLatin1Char('"')));
         QCOMPARE(repeated(entries1), QStringList());
         QCOMPARE(repeated(entries2), QStringList());
-        QCOMPARE(tooWideFor(Form1->Memo1, entries1), QStringList());
-        QCOMPARE(tooWideFor(Form1->Memo2, entries2), QStringList());
+        QCOMPARE(tooWideFor(registry::windows().mainWindow()->Memo1, entries1), QStringList());
+        QCOMPARE(tooWideFor(registry::windows().mainWindow()->Memo2, entries2), QStringList());
 
         // Every entry is part of some name the generate button can show.
-        const namegen::NameSet set = namegen::reachableNames(Form1->Memo3->lines(), Form1->Memo3->Count(),
-                                                             Form1->Memo4->lines(), Form1->Memo4->Count());
+        const namegen::NameSet set = namegen::reachableNames(registry::windows().mainWindow()->Memo3->lines(), registry::windows().mainWindow()->Memo3->Count(),
+                                                             registry::windows().mainWindow()->Memo4->lines(), registry::windows().mainWindow()->Memo4->Count());
         QCOMPARE(set.unreachable1, std::vector<std::uint32_t>{});
         QCOMPARE(set.unreachable2, std::vector<std::uint32_t>{});
         QCOMPARE(messages, QStringList());

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -50,11 +51,11 @@ QStringList entries(const QString &prefix, int n) {
 
 // The focus leaves the main window for another window of the program and comes back.
 void activateMainAgain() {
-    ActivationTracker::instance().focusWindowChanged(Form7->windowHandle() ? Form7->windowHandle() : nullptr);
-    Form7->show();
-    ActivationTracker::instance().focusWindowChanged(Form7->windowHandle());
-    Form7->hide();
-    ActivationTracker::instance().focusWindowChanged(Form1->windowHandle());
+    ActivationTracker::instance().focusWindowChanged(registry::windows().versionWindow()->windowHandle() ? registry::windows().versionWindow()->windowHandle() : nullptr);
+    registry::windows().versionWindow()->show();
+    ActivationTracker::instance().focusWindowChanged(registry::windows().versionWindow()->windowHandle());
+    registry::windows().versionWindow()->hide();
+    ActivationTracker::instance().focusWindowChanged(registry::windows().mainWindow()->windowHandle());
 }
 
 }  // namespace
@@ -76,23 +77,41 @@ private slots:
 
     // Start-up shows the main window alone, in its game-title presentation.
     void startsHiddenExceptMain() {
-        QWidget *others[] = {Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
+        QWidget *others[] = {registry::windows().openList1Dialog(), registry::windows().openList2Dialog(), registry::windows().saveList1Dialog(), registry::windows().saveList2Dialog(), registry::windows().versionWindow(), registry::windows().creditsWindow(), registry::windows().knownBugsWindow(), registry::windows().supportWindow(), registry::windows().tutorialLibrary(), registry::windows().saveTutorialDialog(), registry::windows().whatsNewWindow()};
         for (QWidget *w : others) {
             QVERIFY(w && !w->isVisible());
             // Nothing is built for a window the user has not opened.
             QCOMPARE(w->findChildren<QWidget *>(), QList<QWidget *>());
         }
-        QCOMPARE(Form1->heading(), QStringLiteral("Random Game Title"));
-        QCOMPARE(Form1->BtGenerate->text(), QStringLiteral("Create a random game title"));
-        QVERIFY(Form1->Btmale->isHidden() && Form1->BtFemale->isHidden());
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("49"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("99"));
-        QVERIFY(Form1->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
-        const QIcon icon = Form1->windowIcon();
+        QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Game Title"));
+        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), QStringLiteral("Create a random game title"));
+        QVERIFY(registry::windows().mainWindow()->Btmale->isHidden() && registry::windows().mainWindow()->BtFemale->isHidden());
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("49"));
+        QCOMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("99"));
+        QVERIFY(registry::windows().mainWindow()->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
+        const QIcon icon = registry::windows().mainWindow()->windowIcon();
         QCOMPARE(icon.availableSizes().size(), 6);
         for (int size : {16, 256})
             QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+
+    // The registry's table names every window it makes, by the design name the
+    // window carries at run time, in the order of making, each once.
+    void registryTableNamesEveryWindow() {
+        const QList<registry::WindowEntry> table = registry::windowTable();
+        const QList<TForm *> all = registry::windows().all();
+        QCOMPARE(table.size(), all.size());
+        QSet<QString> seen;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QString name = QString::fromLatin1(table[i].designName);
+            QVERIFY2(all[i], qPrintable(name));
+            QCOMPARE(all[i]->objectName(), name);
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+            QVERIFY2(*table[i].role && *table[i].opensBy, qPrintable(name));
+        }
+        QCOMPARE(all.first(), static_cast<TForm *>(registry::windows().mainWindow()));
     }
 
     // The painted labels in painting order, as drawn and as a screen reader reads them.
@@ -117,7 +136,7 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
         QFETCH(QString, text);
-        GraphicPanel *client = Form1->client;
+        GraphicPanel *client = registry::windows().mainWindow()->client;
         QCOMPARE(client->labelNames(), (QStringList{"Label1", "Label2", "Label3", "Label4", "Label5"}));
         QCOMPARE(client->labelText(label), text);
         QCOMPARE(client->labelRect(label).topLeft(), topLeft);
@@ -130,7 +149,7 @@ private slots:
     // it may cover the colon's edge, never a letter.
     void captionOfList2ClearOfItsFrame() {
         SKIP_WITHOUT_DESIGNED_FACES();
-        GraphicPanel *client = Form1->client;
+        GraphicPanel *client = registry::windows().mainWindow()->client;
         const QString caption = client->labelText(QStringLiteral("Label4"));
         QVERIFY(caption.endsWith(QLatin1Char(':')));
         const QFontMetricsF metrics(client->labelFont(QStringLiteral("Label4")));
@@ -141,85 +160,85 @@ private slots:
     // Without the default lists the first showing reports wordlist1.txt; each
     // activation tries again, list 1 included, until both load once.
     void firstActivationRetriesUntilBothLoad() {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        registry::windows().mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
         QTRY_COMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist1.txt kann nicht geöffnet werden.")});
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
-        QTRY_COMPARE(Form1->Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QTRY_COMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("1"));
 
         writeList(QStringLiteral("wordlist1.txt"), entries(QStringLiteral("first"), 12));
         messages.clear();
         activateMainAgain();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(Form1->Memo3->Count(), 12);
-        QVERIFY(!Form1->firstLoadDone());
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Count(), 12);
+        QVERIFY(!registry::windows().mainWindow()->firstLoadDone());
 
-        Form1->Memo3->setPaneText(QStringLiteral("typed by the user\n"));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("typed by the user\n"));
         writeList(QStringLiteral("wordlist2.txt"), entries(QStringLiteral("second"), 20));
         messages.clear();
         activateMainAgain();
         QCOMPARE(messages, QStringList());
-        QVERIFY(Form1->firstLoadDone());
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("20"));
+        QVERIFY(registry::windows().mainWindow()->firstLoadDone());
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
+        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("20"));
 
         // Once loaded, later activations leave the lists alone.
-        Form1->Memo3->setPaneText(QStringLiteral("kept\n"));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("kept\n"));
         activateMainAgain();
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("kept\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("kept\r\n"));
     }
 
     // Returning from another application is not an activation.
     void returnFromAnotherApplicationIsNoActivation() {
         TForm *before = ActivationTracker::instance().lastActive();
-        QCOMPARE(before, static_cast<TForm *>(Form1));
+        QCOMPARE(before, static_cast<TForm *>(registry::windows().mainWindow()));
         ActivationTracker::instance().focusWindowChanged(nullptr);
-        ActivationTracker::instance().focusWindowChanged(Form1->windowHandle());
+        ActivationTracker::instance().focusWindowChanged(registry::windows().mainWindow()->windowHandle());
         QCOMPARE(ActivationTracker::instance().lastActive(), before);
     }
 
     // Closing the active secondary window gives the focus back to the main
     // window, which counts as an activation.
     void closingASecondaryWindowActivatesTheMainWindow() {
-        QVERIFY(!Form8->isBuilt());
-        Form8->show();
-        Form8->activateWindow();
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form8));
+        QVERIFY(!registry::windows().creditsWindow()->isBuilt());
+        registry::windows().creditsWindow()->show();
+        registry::windows().creditsWindow()->activateWindow();
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().creditsWindow()));
         // Built at its first showing, with the focus where its design puts it.
-        QVERIFY(Form8->Button1);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form8->Button1));
-        Form8->close();
-        QVERIFY(!Form8->isVisible());
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form1));
+        QVERIFY(registry::windows().creditsWindow()->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(registry::windows().creditsWindow()->Button1));
+        registry::windows().creditsWindow()->close();
+        QVERIFY(!registry::windows().creditsWindow()->isVisible());
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().mainWindow()));
     }
 
     void countFieldsFollowTheLists() {
-        Form1->Memo3->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
-        Form1->Edit1->setText(QStringLiteral("5"));
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("12"), 300);
+        registry::windows().mainWindow()->Memo3->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"), 300);
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("5"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"), 300);
         // Typing a new entry after the last one raises the count.
-        Form1->Memo3->setFocus();
-        Form1->Memo3->moveCaretToEnd();
-        QTest::keyClick(Form1->Memo3, Qt::Key_Return);
-        QTest::keyClicks(Form1->Memo3, QStringLiteral("Wyvern"));
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->Edit1->text(), QStringLiteral("13"), 300);
+        registry::windows().mainWindow()->Memo3->setFocus();
+        registry::windows().mainWindow()->Memo3->moveCaretToEnd();
+        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_Return);
+        QTest::keyClicks(registry::windows().mainWindow()->Memo3, QStringLiteral("Wyvern"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("13"), 300);
     }
 
     void clickOnBackgroundRefreshesAtOnce() {
-        Form1->Timer1->stop();
-        Form1->Memo3->setPaneText(QStringLiteral("a\nb\nc\n"));
-        Form1->Edit1->setText(QStringLiteral("77"));
+        registry::windows().mainWindow()->Timer1->stop();
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("a\nb\nc\n"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("77"));
         const QPoint free(450, 165);
-        QVERIFY(!Form1->client->coversPoint(free));
-        QVERIFY(Form1->client->childAt(free) == nullptr);
-        QTest::mouseClick(Form1->client, Qt::LeftButton, {}, free);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("3"));
-        Form1->Edit1->setText(QStringLiteral("77"));
-        QTest::mouseClick(Form1->client, Qt::LeftButton, {}, QPoint(300, 200));  // on the result panel
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("77"));
-        Form1->Timer1->start();
+        QVERIFY(!registry::windows().mainWindow()->client->coversPoint(free));
+        QVERIFY(registry::windows().mainWindow()->client->childAt(free) == nullptr);
+        QTest::mouseClick(registry::windows().mainWindow()->client, Qt::LeftButton, {}, free);
+        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("3"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("77"));
+        QTest::mouseClick(registry::windows().mainWindow()->client, Qt::LeftButton, {}, QPoint(300, 200));  // on the result panel
+        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("77"));
+        registry::windows().mainWindow()->Timer1->start();
     }
 
     // Each mode, from its tool button and from its menu item, loads its files and
@@ -249,22 +268,22 @@ private slots:
         writeList(file1, {file1 + QStringLiteral(" one"), file1 + QStringLiteral(" two")});
         writeList(file2, {file2 + QStringLiteral(" one")});
         for (int way = 0; way < 2; ++way) {
-            Form1->Memo3->setPaneText(QStringLiteral("edited\n"));
-            Form1->Memo1->Replace(0, QStringLiteral("old"));
-            Form1->Btmale->setVisible(!gender);
+            registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("edited\n"));
+            registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("old"));
+            registry::windows().mainWindow()->Btmale->setVisible(!gender);
             if (way == 0)
                 qobject_cast<QAbstractButton *>(findButton(button))->click();
             else
-                Form1->findChild<QAction *>(menuItem)->trigger();
+                registry::windows().mainWindow()->findChild<QAction *>(menuItem)->trigger();
             QCOMPARE(messages, QStringList());
-            QCOMPARE(Form1->Memo3->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
-            QCOMPARE(Form1->Memo4->Line(0), file2 + QStringLiteral(" one"));
-            QCOMPARE(Form1->heading(), heading);
-            QCOMPARE(accessible_labels::find(Form1->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
-            QCOMPARE(Form1->BtGenerate->text(), caption);
-            QCOMPARE(Form1->Memo1->Text(), QStringLiteral("\r\n"));
-            QCOMPARE(Form1->Btmale->isVisibleTo(Form1), gender);
-            QCOMPARE(Form1->BtFemale->isVisibleTo(Form1), gender);
+            QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->Memo4->Line(0), file2 + QStringLiteral(" one"));
+            QCOMPARE(registry::windows().mainWindow()->heading(), heading);
+            QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
+            QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), caption);
+            QCOMPARE(registry::windows().mainWindow()->Memo1->Text(), QStringLiteral("\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()), gender);
+            QCOMPARE(registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()), gender);
         }
     }
 
@@ -272,32 +291,32 @@ private slots:
         writeList(QStringLiteral("charlist1.txt"), {QStringLiteral("Aldric")});
         writeList(QStringLiteral("charlist2.txt"), {QStringLiteral("Ashford")});
         writeList(QStringLiteral("charlist3.txt"), {QStringLiteral("Elowen")});
-        Form1->SelectMode(modes::Mode::Hero);
-        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        Form1->BtFemale->click();
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Elowen"));
-        QCOMPARE(Form1->Memo4->Line(0), QStringLiteral("Ashford"));
-        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
-        Form1->Btmale->click();
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Aldric"));
-        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->BtFemale->click();
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Elowen"));
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Line(0), QStringLiteral("Ashford"));
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
+        registry::windows().mainWindow()->Btmale->click();
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Aldric"));
+        QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
     }
 
     // A missing second file leaves list 1 loaded and everything else as it was.
     void modeFailsAtSecondFile() {
-        Form1->SelectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
         writeList(QStringLiteral("itemlist1.txt"), {QStringLiteral("Phoenix")});
         QFile::remove(QStringLiteral("itemlist2.txt"));
-        const QString list2 = Form1->Memo4->Text();
-        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list2 = registry::windows().mainWindow()->Memo4->Text();
+        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
         messages.clear();
-        Form1->HeroNameCreator1->trigger();
+        registry::windows().mainWindow()->HeroNameCreator1->trigger();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei itemlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Phoenix\r\n"));
-        QCOMPARE(Form1->Memo4->Text(), list2);
-        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
-        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));
-        QVERIFY(Form1->Btmale->isVisibleTo(Form1));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Phoenix\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
     }
 
     // A mode reads its files from the current directory at the moment it runs.
@@ -306,9 +325,9 @@ private slots:
         QVERIFY(QDir::setCurrent(other.path()));
         writeList(QStringLiteral("skillist1.txt"), {QStringLiteral("Frost")});
         writeList(QStringLiteral("skillist2.txt"), {QStringLiteral("Nova")});
-        Form1->SelectMode(modes::Mode::Skill);
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Skill);
         QVERIFY(QDir::setCurrent(dir.path()));
-        QCOMPARE(Form1->Memo3->Line(0), QStringLiteral("Frost"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Frost"));
     }
 
     // Each kind beyond the tool band, chosen from "Outils" > "Autres noms",
@@ -334,44 +353,44 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, caption);
         QAction *action = nullptr;
-        for (QAction *a : Form1->OtherNames1->actions())
+        for (QAction *a : registry::windows().mainWindow()->OtherNames1->actions())
             if (a->text() == item)
                 action = a;
         QVERIFY2(action, qPrintable(item));
 
         writeList(file1, entries(file1, 7));
         writeList(file2, entries(file2, 9));
-        Form1->SelectMode(modes::Mode::Hero);
-        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        Form1->Memo2->Replace(0, QStringLiteral("Ashford"));
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->Memo2->Replace(0, QStringLiteral("Ashford"));
         action->trigger();
         QCOMPARE(messages, QStringList());
-        QCOMPARE(Form1->Memo3->Line(6), file1 + QStringLiteral("6"));
-        QCOMPARE(Form1->Memo4->Line(8), file2 + QStringLiteral("8"));
-        QCOMPARE(Form1->heading(), heading);
-        QCOMPARE(accessible_labels::find(Form1->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
-        QCOMPARE(Form1->BtGenerate->text(), caption);
-        QCOMPARE(Form1->Memo1->Text(), QStringLiteral("\r\n"));
-        QCOMPARE(Form1->Memo2->Text(), QStringLiteral("\r\n"));
-        QVERIFY(!Form1->Btmale->isVisibleTo(Form1));
-        QVERIFY(!Form1->BtFemale->isVisibleTo(Form1));
-        QTRY_COMPARE(Form1->Edit1->text(), QStringLiteral("7"));
-        QTRY_COMPARE(Form1->Edit2->text(), QStringLiteral("9"));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(6), file1 + QStringLiteral("6"));
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Line(8), file2 + QStringLiteral("8"));
+        QCOMPARE(registry::windows().mainWindow()->heading(), heading);
+        QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
+        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), caption);
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Text(), QStringLiteral("\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->Memo2->Text(), QStringLiteral("\r\n"));
+        QVERIFY(!registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
+        QVERIFY(!registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()));
+        QTRY_COMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("7"));
+        QTRY_COMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("9"));
 
         // Without its first list: the designed message, and nothing changes.
-        Form1->SelectMode(modes::Mode::Hero);
-        Form1->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        const QString list1 = Form1->Memo3->Text(), list2 = Form1->Memo4->Text();
+        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list1 = registry::windows().mainWindow()->Memo3->Text(), list2 = registry::windows().mainWindow()->Memo4->Text();
         QVERIFY(QFile::remove(file1));
         action->trigger();
         QCOMPARE(messages, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(file1)});
-        QCOMPARE(Form1->Memo3->Text(), list1);
-        QCOMPARE(Form1->Memo4->Text(), list2);
-        QCOMPARE(Form1->heading(), QStringLiteral("Random Hero Names"));
-        QCOMPARE(Form1->BtGenerate->text(), QStringLiteral("Create a random hero name"));
-        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Brannoc"));
-        QVERIFY(Form1->Btmale->isVisibleTo(Form1));
-        QVERIFY(Form1->BtFemale->isVisibleTo(Form1));
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), list1);
+        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
+        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), QStringLiteral("Create a random hero name"));
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
+        QVERIFY(registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()));
     }
 
     // Every mode's heading stays clear of the dark frame of list 2 (from x 520),
@@ -386,14 +405,14 @@ private slots:
         SKIP_WITHOUT_DESIGNED_FACES();
         QFETCH(int, mode);
         const modes::ModeInfo &m = modes::kModes[size_t(mode)];
-        GraphicPanel *client = Form1->client;
+        GraphicPanel *client = registry::windows().mainWindow()->client;
         const QString before = client->labelText(QStringLiteral("Label5"));
         client->setLabelText(QStringLiteral("Label5"), QString::fromLatin1(m.heading));
         const QRect heading = client->labelRect(QStringLiteral("Label5"));
         client->setLabelText(QStringLiteral("Label5"), before);
         QVERIFY2(heading.right() < 520, qPrintable(QStringLiteral("%1 reaches x %2").arg(m.heading).arg(heading.right())));
 
-        QPushButton *button = Form1->BtGenerate;
+        QPushButton *button = registry::windows().mainWindow()->BtGenerate;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = QString::fromLatin1(m.buttonCaption);
@@ -406,24 +425,24 @@ private slots:
     }
 
     void generateDrawsFromTheLists() {
-        Form1->Timer1->stop();
-        Form1->Memo3->setPaneText(QStringLiteral("Crimson\n"));
-        Form1->Memo4->setPaneText(QStringLiteral("Crown\n"));
-        Form1->Edit1->setText(QStringLiteral("1"));
-        Form1->Edit2->setText(QStringLiteral("1"));
-        Form1->Memo1->Replace(0, QString());
+        registry::windows().mainWindow()->Timer1->stop();
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Crimson\n"));
+        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral("Crown\n"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("1"));
+        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("1"));
+        registry::windows().mainWindow()->Memo1->Replace(0, QString());
         // Clicks within one millisecond draw alike: let the clock move between them.
-        for (int i = 0; i < 200 && Form1->Memo1->Line(0).isEmpty(); ++i) {
-            Form1->BtGenerate->click();
+        for (int i = 0; i < 200 && registry::windows().mainWindow()->Memo1->Line(0).isEmpty(); ++i) {
+            registry::windows().mainWindow()->BtGenerate->click();
             QTest::qWait(2);
         }
-        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("Crimson"));
-        Form1->Edit1->setText(QStringLiteral("abc"));
-        Form1->Memo1->Replace(0, QStringLiteral("before"));
-        Form1->BtGenerate->click();
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Crimson"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("abc"));
+        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("before"));
+        registry::windows().mainWindow()->BtGenerate->click();
         QCOMPARE(messages, QStringList{QString::fromUtf8("'abc' ist kein gültiger Integerwert.")});
-        QCOMPARE(Form1->Memo1->Line(0), QStringLiteral("before"));
-        Form1->Timer1->start();
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("before"));
+        registry::windows().mainWindow()->Timer1->start();
     }
 
     // The menu bar as designed, item by item, with the additions at the end of
@@ -431,16 +450,16 @@ private slots:
     // the other kinds of names, and "Noms générés".
     void menuItemsInTheirPlaces() {
         const std::pair<QMenu *, QStringList> menus[] = {
-            {Form1->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
+            {registry::windows().mainWindow()->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
                             u8("Sauvegarder liste n°2|Ctrl+D"), u8("Quitter|Ctrl+X")}},
-            {Form1->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
+            {registry::windows().mainWindow()->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
                                   u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
                                   u8("Générateur de noms de magie|"), u8("-"), u8("Autres noms|"), u8("-"),
                                   u8("Noms générés|")}},
-            {Form1->OtherNames1, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
+            {registry::windows().mainWindow()->OtherNames1, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
                                   u8("Monstres|"), u8("Guildes et ordres|"), u8("Navires|")}},
-            {Form1->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
-            {Form1->Help1, {u8("Support|"), u8("Tutoriels|")}}};
+            {registry::windows().mainWindow()->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
+            {registry::windows().mainWindow()->Help1, {u8("Support|"), u8("Tutoriels|")}}};
         QStringList titles;
         for (const auto &[menu, expected] : menus) {
             titles << menu->title();
@@ -450,10 +469,10 @@ private slots:
             QCOMPARE(items, expected);
         }
         QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Autres noms"), u8("Version"), u8("Aide")}));
-        QCOMPARE(Form1->SelectTool1->actions().at(6)->menu(), Form1->OtherNames1);
-        QCOMPARE(Form1->MainMenu1->actions().size(), 4);
-        QCOMPARE(Form1->GeneratedNames1, Form1->SelectTool1->actions().last());
-        QVERIFY(!Form1->menuCommands().contains(Form1->GeneratedNames1));
+        QCOMPARE(registry::windows().mainWindow()->SelectTool1->actions().at(6)->menu(), registry::windows().mainWindow()->OtherNames1);
+        QCOMPARE(registry::windows().mainWindow()->MainMenu1->actions().size(), 4);
+        QCOMPARE(registry::windows().mainWindow()->GeneratedNames1, registry::windows().mainWindow()->SelectTool1->actions().last());
+        QVERIFY(!registry::windows().mainWindow()->menuCommands().contains(registry::windows().mainWindow()->GeneratedNames1));
     }
 
     // The menu's shortcuts act before the focused control, in every window.
@@ -465,47 +484,47 @@ private slots:
     }
     void shortcutsWinOverTheFocusedControl() {
         QFETCH(QString, where);
-        Form4->hide();
-        Form2->hide();
-        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().openList2Dialog()->hide();
+        registry::windows().openList1Dialog()->hide();
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
         QApplication::clipboard()->setText(QStringLiteral("clip"));
-        QWidget *target = where == QLatin1String("Form7") ? static_cast<QWidget *>(Form7)
-                          : where == QLatin1String("Edit1") ? static_cast<QWidget *>(Form1->Edit1)
-                                                            : static_cast<QWidget *>(Form1->Memo3);
-        if (target == Form7) {
-            Form7->show();
-            Form7->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(Form7));
+        QWidget *target = where == QLatin1String("Form7") ? static_cast<QWidget *>(registry::windows().versionWindow())
+                          : where == QLatin1String("Edit1") ? static_cast<QWidget *>(registry::windows().mainWindow()->Edit1)
+                                                            : static_cast<QWidget *>(registry::windows().mainWindow()->Memo3);
+        if (target == registry::windows().versionWindow()) {
+            registry::windows().versionWindow()->show();
+            registry::windows().versionWindow()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(registry::windows().versionWindow()));
         } else {
-            Form1->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            registry::windows().mainWindow()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
             target->setFocus();
-            if (target == Form1->Memo3)
-                Form1->Memo3->selectAll();
+            if (target == registry::windows().mainWindow()->Memo3)
+                registry::windows().mainWindow()->Memo3->selectAll();
         }
         QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : target;
         QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
-        QTRY_VERIFY(Form4->isVisible());
+        QTRY_VERIFY(registry::windows().openList2Dialog()->isVisible());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
-        QTRY_VERIFY(Form2->isVisible());
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\n"));
-        Form7->hide();
+        QTRY_VERIFY(registry::windows().openList1Dialog()->isVisible());
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\n"));
+        registry::windows().versionWindow()->hide();
     }
 
     void otherControlKeysReachThePane() {
-        Form2->hide();
-        Form4->hide();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
-        Form1->Memo3->setFocus();
-        Form1->Memo3->moveCaretToEnd();
+        registry::windows().openList1Dialog()->hide();
+        registry::windows().openList2Dialog()->hide();
+        registry::windows().mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().mainWindow()->Memo3->setFocus();
+        registry::windows().mainWindow()->Memo3->moveCaretToEnd();
         QApplication::clipboard()->setText(QStringLiteral("Axe"));
-        QTest::keyClick(Form1->Memo3, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\nAxe"));
-        QTest::keyClick(Form1->Memo3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!Form4->isVisible());
+        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\nAxe"));
+        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!registry::windows().openList2Dialog()->isVisible());
     }
 
     void pictureButtonsHaveHints_data() {
@@ -534,21 +553,21 @@ private slots:
 
     // Last: Ctrl+X from a list pane ends the event loop with exit code 0.
     void ctrlXEndsTheProgram() {
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->Memo3->setPaneText(QStringLiteral("Sword\n"));
-        Form1->Memo3->setFocus();
-        Form1->Memo3->selectAll();
+        registry::windows().mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().mainWindow()->Memo3->setFocus();
+        registry::windows().mainWindow()->Memo3->selectAll();
         QEventLoop loop;
-        QTimer::singleShot(0, [] { QTest::keyClick(Form1->Memo3, Qt::Key_X, Qt::ControlModifier); });
+        QTimer::singleShot(0, [] { QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_X, Qt::ControlModifier); });
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
-        QCOMPARE(Form1->Memo3->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
+        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
     }
 
 private:
     static QWidget *findButton(const QString &name) {
-        for (auto *w : Form1->findChildren<QWidget *>())
+        for (auto *w : registry::windows().mainWindow()->findChildren<QWidget *>())
             if (w->objectName() == name)
                 return w;
         return nullptr;

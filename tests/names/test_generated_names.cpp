@@ -88,10 +88,10 @@ class TestGeneratedNames : public QObject {
 
     // One click of the generate button with the clock at the given reading.
     void clickAt(std::uint32_t ms) {
-        Form1->random() = RandomSource([ms] { return ms; });
-        Form1->BtGenerate->click();
+        registry::windows().mainWindow()->random() = RandomSource([ms] { return ms; });
+        registry::windows().mainWindow()->BtGenerate->click();
     }
-    NameRecord &record() { return FormGeneratedNames->record(); }
+    NameRecord &record() { return registry::windows().generatedNamesWindow()->record(); }
     QStringList recorded() {
         QStringList rows;
         for (int row = 0; row < record().size(); ++row)
@@ -99,11 +99,11 @@ class TestGeneratedNames : public QObject {
         return rows;
     }
     void showNamesWindow() {
-        Form1->GeneratedNames1->trigger();
-        QTRY_VERIFY(FormGeneratedNames->isVisible());
-        FormGeneratedNames->activateWindow();  // offscreen, a window shown again is not activated by itself
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(FormGeneratedNames));
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(FormGeneratedNames));
+        registry::windows().mainWindow()->GeneratedNames1->trigger();
+        QTRY_VERIFY(registry::windows().generatedNamesWindow()->isVisible());
+        registry::windows().generatedNamesWindow()->activateWindow();  // offscreen, a window shown again is not activated by itself
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().generatedNamesWindow()));
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().generatedNamesWindow()));
     }
 
 private slots:
@@ -116,9 +116,9 @@ private slots:
         favouritesFile = dir.filePath(QStringLiteral("user data/vexotool/favourites.txt"));
         failures::setReporter([](const QString &text) { messages << text; });
         registry::createAllWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->Timer1->stop();  // the count fields hold what each test types
+        registry::windows().mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
+        registry::windows().mainWindow()->Timer1->stop();  // the count fields hold what each test types
         QTRY_VERIFY(!messages.isEmpty());  // no default lists here
     }
     void cleanupTestCase() {
@@ -129,13 +129,13 @@ private slots:
 
     // Both added windows exist from start-up, hidden and not yet built.
     void madeHiddenAtStartUp() {
-        QVERIFY(FormGeneratedNames && FormSaveNames);
-        for (TForm *form : {static_cast<TForm *>(FormGeneratedNames), static_cast<TForm *>(FormSaveNames)}) {
+        QVERIFY(registry::windows().generatedNamesWindow() && registry::windows().saveNamesDialog());
+        for (TForm *form : {static_cast<TForm *>(registry::windows().generatedNamesWindow()), static_cast<TForm *>(registry::windows().saveNamesDialog())}) {
             QVERIFY(!form->isVisible());
             QVERIFY(!form->isBuilt());
-            QCOMPARE(form->parentWidget(), static_cast<QWidget *>(Form1));
+            QCOMPARE(form->parentWidget(), static_cast<QWidget *>(registry::windows().mainWindow()));
         }
-        QCOMPARE(FormGeneratedNames->windowTitle(), u8("Noms générés"));
+        QCOMPARE(registry::windows().generatedNamesWindow()->windowTitle(), u8("Noms générés"));
     }
 
     // "Copier le nom": the first displayed line of each pane, one blank
@@ -157,48 +157,48 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, clipboard);
-        Form1->Memo1->setPaneText(first + u8("\n"));
-        Form1->Memo2->setPaneText(second + u8("\n"));
+        registry::windows().mainWindow()->Memo1->setPaneText(first + u8("\n"));
+        registry::windows().mainWindow()->Memo2->setPaneText(second + u8("\n"));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        const QStringList captions = useContextMenu(Form1->Memo1->viewport(), u8("Copier le nom"));
+        const QStringList captions = useContextMenu(registry::windows().mainWindow()->Memo1->viewport(), u8("Copier le nom"));
         QCOMPARE(captions, QStringList({u8("Copier (off)"), u8("Tout sélectionner"), u8("Copier le nom")}));
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
         QCOMPARE(messages, QStringList());
         // The second pane's menu carries the same command.
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        useContextMenu(Form1->Memo2->viewport(), u8("Copier le nom"));
+        useContextMenu(registry::windows().mainWindow()->Memo2->viewport(), u8("Copier le nom"));
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     // "Copier" in the same menu copies the selection of that pane only.
     void copyTheSelection() {
-        Form1->Memo1->setPaneText(QStringLiteral("Crimson\n"));
-        Form1->Memo2->setPaneText(QStringLiteral("Crown\n"));
-        QTextCursor cursor = Form1->Memo1->textCursor();
+        registry::windows().mainWindow()->Memo1->setPaneText(QStringLiteral("Crimson\n"));
+        registry::windows().mainWindow()->Memo2->setPaneText(QStringLiteral("Crown\n"));
+        QTextCursor cursor = registry::windows().mainWindow()->Memo1->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(3, QTextCursor::KeepAnchor);
-        Form1->Memo1->setTextCursor(cursor);
-        const QStringList captions = useContextMenu(Form1->Memo1->viewport(), u8("Copier"));
+        registry::windows().mainWindow()->Memo1->setTextCursor(cursor);
+        const QStringList captions = useContextMenu(registry::windows().mainWindow()->Memo1->viewport(), u8("Copier"));
         QCOMPARE(captions.first(), u8("Copier"));
         QCOMPARE(QApplication::clipboard()->text(), u8("Cri"));
-        QCOMPARE(Form1->Memo1->Line(0), u8("Crimson"));  // read-only: nothing changed
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), u8("Crimson"));  // read-only: nothing changed
     }
 
     // Every click that changes a result pane records the shown name, newest
     // first with its count; a click that changes nothing records nothing.
     void generateRecordsTheShownName() {
-        Form1->Memo3->setPaneText(QStringLiteral("Crimson\nAzure\nGolden\n"));
-        Form1->Memo4->setPaneText(QStringLiteral("Crown\nBlade\nStar\n"));
-        Form1->Memo1->setPaneText(QStringLiteral("\n"));
-        Form1->Memo2->setPaneText(QStringLiteral("\n"));
-        Form1->Edit1->setText(QStringLiteral("3"));
-        Form1->Edit2->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Crimson\nAzure\nGolden\n"));
+        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral("Crown\nBlade\nStar\n"));
+        registry::windows().mainWindow()->Memo1->setPaneText(QStringLiteral("\n"));
+        registry::windows().mainWindow()->Memo2->setPaneText(QStringLiteral("\n"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("3"));
         const std::uint32_t none = clockDrawing(3, 0), first = clockDrawing(3, 1), second = clockDrawing(3, 2);
         const int before = record().size();
         clickAt(none);
         QCOMPARE(record().size(), before);  // draw 0: both panes untouched
         clickAt(first);
-        QCOMPARE(Form1->Memo1->Line(0), u8("Crimson"));
+        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), u8("Crimson"));
         QCOMPARE(recorded().first(), u8("Crimson Crown x1"));
         clickAt(second);
         clickAt(first);
@@ -210,66 +210,66 @@ private slots:
         // A count field that stops the click before any pane changes records
         // nothing; one that stops it after the first pane changed records what
         // is now shown.
-        Form1->Edit1->setText(QStringLiteral("abc"));
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("abc"));
         clickAt(second);
         QCOMPARE(messages, QStringList{u8("'abc' ist kein gültiger Integerwert.")});
         QCOMPARE(recorded().first(), u8("Crimson Crown x2"));
         messages.clear();
-        Form1->Edit1->setText(QStringLiteral("3"));
-        Form1->Edit2->setText(QString());
+        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->Edit2->setText(QString());
         clickAt(second);
         QCOMPARE(messages, QStringList{u8("'' ist kein gültiger Integerwert.")});
         QCOMPARE(recorded().first(), u8("Azure Crown x1"));
-        Form1->Edit2->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("3"));
 
         // Halves in the record as in the copy: a blank entry leaves its half out.
-        Form1->Memo4->setPaneText(QStringLiteral(" \nBlade\nStar\n"));
+        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral(" \nBlade\nStar\n"));
         clickAt(first);
         QCOMPARE(recorded().first(), u8("Crimson x1"));
     }
 
     void windowListsTheNamesAndCopies() {
         showNamesWindow();
-        QVERIFY(FormGeneratedNames->NameList);
-        QCOMPARE(FormGeneratedNames->NameList->model(), static_cast<QAbstractItemModel *>(&record()));
+        QVERIFY(registry::windows().generatedNamesWindow()->NameList);
+        QCOMPARE(registry::windows().generatedNamesWindow()->NameList->model(), static_cast<QAbstractItemModel *>(&record()));
         // The newest name is chosen when the window comes up.
-        QCOMPARE(FormGeneratedNames->selectedName(), record().nameAt(0));
+        QCOMPARE(registry::windows().generatedNamesWindow()->selectedName(), record().nameAt(0));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        FormGeneratedNames->CopyButton->click();
+        registry::windows().generatedNamesWindow()->CopyButton->click();
         QCOMPARE(QApplication::clipboard()->text(), record().nameAt(0));
 
         // The context menu copies the chosen name too.
-        FormGeneratedNames->NameList->setCurrentIndex(record().index(1, 0));
+        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(1, 0));
         const QString second = record().nameAt(1);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        useContextMenu(FormGeneratedNames->NameList->viewport(), QStringLiteral("Copier"));
+        useContextMenu(registry::windows().generatedNamesWindow()->NameList->viewport(), QStringLiteral("Copier"));
         QTRY_COMPARE(QApplication::clipboard()->text(), second);
 
         // New names arrive while the window is open; the choice stays on its name.
         clickAt(clockDrawing(3, 3));
         QCOMPARE(record().nameAt(0), u8("Golden Star"));
-        QCOMPARE(FormGeneratedNames->selectedName(), second);
+        QCOMPARE(registry::windows().generatedNamesWindow()->selectedName(), second);
         QCOMPARE(messages, QStringList());
     }
 
     // Favourites: marked from the list, kept in the data folder's file, dropped again.
     void favourites() {
         showNamesWindow();
-        QCOMPARE(FormGeneratedNames->FavouritesLabel->text(), QStringLiteral("Favoris :"));
-        FormGeneratedNames->NameList->setCurrentIndex(record().index(0, 0));
-        FormGeneratedNames->FavouriteButton->click();
-        FormGeneratedNames->NameList->setCurrentIndex(record().index(1, 0));
-        useContextMenu(FormGeneratedNames->NameList->viewport(), QStringLiteral("Ajouter aux favoris"));
+        QCOMPARE(registry::windows().generatedNamesWindow()->FavouritesLabel->text(), QStringLiteral("Favoris :"));
+        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(0, 0));
+        registry::windows().generatedNamesWindow()->FavouriteButton->click();
+        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(1, 0));
+        useContextMenu(registry::windows().generatedNamesWindow()->NameList->viewport(), QStringLiteral("Ajouter aux favoris"));
         const QByteArray expected = (record().nameAt(0) + u8("\n") + record().nameAt(1) + u8("\n")).toUtf8();
         QTRY_COMPARE(readAll(favouritesFile), expected);
-        auto *shown = qobject_cast<QStringListModel *>(FormGeneratedNames->FavouriteList->model());
+        auto *shown = qobject_cast<QStringListModel *>(registry::windows().generatedNamesWindow()->FavouriteList->model());
         QCOMPARE(shown->stringList(), QStringList({record().nameAt(0), record().nameAt(1)}));
 
-        FormGeneratedNames->FavouriteList->setCurrentIndex(shown->index(0));
+        registry::windows().generatedNamesWindow()->FavouriteList->setCurrentIndex(shown->index(0));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        FormGeneratedNames->CopyFavouriteButton->click();
+        registry::windows().generatedNamesWindow()->CopyFavouriteButton->click();
         QCOMPARE(QApplication::clipboard()->text(), record().nameAt(0));
-        FormGeneratedNames->RemoveFavouriteButton->click();
+        registry::windows().generatedNamesWindow()->RemoveFavouriteButton->click();
         QCOMPARE(readAll(favouritesFile), (record().nameAt(1) + u8("\n")).toUtf8());
         QCOMPARE(shown->stringList(), QStringList{record().nameAt(1)});
         QCOMPARE(messages, QStringList());
@@ -280,31 +280,31 @@ private slots:
     void savesTheListsThroughTheDialog() {
         showNamesWindow();
         const QString listFile = dir.filePath(QStringLiteral("names made.txt"));
-        FormGeneratedNames->SaveListButton->click();
-        QTRY_VERIFY(FormSaveNames->isVisible());
-        QCOMPARE(FormSaveNames->windowTitle(), QStringLiteral("Sauvegarder la liste des noms"));
-        FormSaveNames->Edit12->setText(listFile);
-        FormSaveNames->Button12->click();
-        QVERIFY(!FormSaveNames->isVisible());
+        registry::windows().generatedNamesWindow()->SaveListButton->click();
+        QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
+        QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder la liste des noms"));
+        registry::windows().saveNamesDialog()->Edit12->setText(listFile);
+        registry::windows().saveNamesDialog()->Button12->click();
+        QVERIFY(!registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(readAll(listFile), (record().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
         const QString favouritesCopy = dir.filePath(QStringLiteral("favourites copy.txt"));
         showNamesWindow();
-        FormGeneratedNames->SaveFavouritesButton->click();
-        QTRY_VERIFY(FormSaveNames->isVisible());
-        QCOMPARE(FormSaveNames->windowTitle(), QStringLiteral("Sauvegarder les favoris"));
-        FormSaveNames->Edit12->setText(favouritesCopy);
-        FormSaveNames->Button12->click();
-        QCOMPARE(readAll(favouritesCopy), (FormGeneratedNames->favouriteStore().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
+        registry::windows().generatedNamesWindow()->SaveFavouritesButton->click();
+        QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
+        QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder les favoris"));
+        registry::windows().saveNamesDialog()->Edit12->setText(favouritesCopy);
+        registry::windows().saveNamesDialog()->Button12->click();
+        QCOMPARE(readAll(favouritesCopy), (registry::windows().generatedNamesWindow()->favouriteStore().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/names.txt"));
-        FormGeneratedNames->SaveListButton->click();
-        QTRY_VERIFY(FormSaveNames->isVisible());
-        FormSaveNames->Edit12->setText(missing);
-        FormSaveNames->Button12->click();
+        registry::windows().generatedNamesWindow()->SaveListButton->click();
+        QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
+        registry::windows().saveNamesDialog()->Edit12->setText(missing);
+        registry::windows().saveNamesDialog()->Button12->click();
         QCOMPARE(messages, QStringList{u8("Datei %1 kann nicht erstellt werden.").arg(missing)});
-        QVERIFY(FormSaveNames->isVisible());
-        windows::Close(FormSaveNames);
+        QVERIFY(registry::windows().saveNamesDialog()->isVisible());
+        windows::Close(registry::windows().saveNamesDialog());
     }
 
     // A damaged favourites file: a clear message when the window first comes
@@ -313,7 +313,7 @@ private slots:
         const QString damaged = dir.filePath(QStringLiteral("damaged favourites.txt"));
         const QByteArray bytes("Crimson Crown\n\xE9lo\xEFse\n");
         writeRaw(damaged, bytes);
-        GeneratedNamesWindow window(Form1, damaged);
+        GeneratedNamesWindow window(registry::windows().mainWindow(), damaged);
         ActivationTracker::instance().track(&window);
         windows::Show(&window);
         QTRY_COMPARE(messages.size(), 1);
@@ -328,7 +328,7 @@ private slots:
         // Nor are unreadable favourites saved as an empty list.
         window.SaveFavouritesButton->click();
         QCOMPARE(messages.size(), 3);
-        QVERIFY(!FormSaveNames->isVisible());
+        QVERIFY(!registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(readAll(damaged), bytes);
         window.close();
     }
@@ -337,22 +337,22 @@ private slots:
     // reopening shows it as it was left, where it was left.
     void behavesLikeTheOtherWindows() {
         showNamesWindow();
-        FormGeneratedNames->move(FormGeneratedNames->pos() + QPoint(30, 20));
-        const QPoint at = FormGeneratedNames->pos();
-        FormGeneratedNames->NameList->setCurrentIndex(record().index(2, 0));
-        const QString chosen = FormGeneratedNames->selectedName();
-        FormGeneratedNames->CloseButton->click();
-        QVERIFY(!FormGeneratedNames->isVisible());
+        registry::windows().generatedNamesWindow()->move(registry::windows().generatedNamesWindow()->pos() + QPoint(30, 20));
+        const QPoint at = registry::windows().generatedNamesWindow()->pos();
+        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(2, 0));
+        const QString chosen = registry::windows().generatedNamesWindow()->selectedName();
+        registry::windows().generatedNamesWindow()->CloseButton->click();
+        QVERIFY(!registry::windows().generatedNamesWindow()->isVisible());
         showNamesWindow();
-        QCOMPARE(FormGeneratedNames->pos(), at);
-        QCOMPARE(FormGeneratedNames->selectedName(), chosen);
+        QCOMPARE(registry::windows().generatedNamesWindow()->pos(), at);
+        QCOMPARE(registry::windows().generatedNamesWindow()->selectedName(), chosen);
 
-        Form4->hide();
-        FormGeneratedNames->NameList->setFocus();
-        QTest::keyClick(FormGeneratedNames->NameList, Qt::Key_C, Qt::ControlModifier);
-        QTRY_VERIFY(Form4->isVisible());
-        Form4->hide();
-        windows::Close(FormGeneratedNames);
+        registry::windows().openList2Dialog()->hide();
+        registry::windows().generatedNamesWindow()->NameList->setFocus();
+        QTest::keyClick(registry::windows().generatedNamesWindow()->NameList, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(registry::windows().openList2Dialog()->isVisible());
+        registry::windows().openList2Dialog()->hide();
+        windows::Close(registry::windows().generatedNamesWindow());
     }
 };
 

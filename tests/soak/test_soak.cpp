@@ -83,7 +83,7 @@ class TestSoak : public QObject {
         for (int slice = 0; slice < kSlices; ++slice) {
             auto share = [&](int total) { return total * (slice + 1) / kSlices - total * slice / kSlices; };
             for (int i = share(work.generates); i > 0; --i)
-                Form1->BtGenerate->click();
+                registry::windows().mainWindow()->BtGenerate->click();
             for (int i = share(work.modeChanges); i > 0; --i)
                 changeMode();
             for (int i = share(work.showsOfEach); i > 0; --i) {
@@ -106,9 +106,9 @@ class TestSoak : public QObject {
         if (step < 5)
             modeCommands[step]->trigger();
         else if (step == 5)
-            Form1->BtFemale->click();
+            registry::windows().mainWindow()->BtFemale->click();
         else
-            Form1->Btmale->click();
+            registry::windows().mainWindow()->Btmale->click();
     }
 
     // List 1 saved, loaded into list 2, list 2 saved and loaded back: the
@@ -116,10 +116,10 @@ class TestSoak : public QObject {
     void loadAndSave() {
         const bool even = fileStep++ % 2 == 0;
         failures::runGuarded([&] {
-            Form1->Memo3->Save(QStringLiteral("copy1.txt"));
-            Form1->Memo4->Load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
-            Form1->Memo4->Save(QStringLiteral("copy2.txt"));
-            Form1->Memo3->Load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
+            registry::windows().mainWindow()->Memo3->Save(QStringLiteral("copy1.txt"));
+            registry::windows().mainWindow()->Memo4->Load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
+            registry::windows().mainWindow()->Memo4->Save(QStringLiteral("copy2.txt"));
+            registry::windows().mainWindow()->Memo3->Load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
         });
     }
 
@@ -133,11 +133,11 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         failures::setReporter([](const QString &text) { failuresSeen << text; });
         registry::createAllWindows();
-        secondary = {Form2, Form4, Form3, Form6, Form7, Form8, Form9, Form10, Form14, Form12, Form13};
-        modeCommands = {Form1->GameTitleCreator1, Form1->HeroNameCreator2, Form1->HeroNameCreator1,
-                        Form1->EquipmentNameCreator1, Form1->SkillNameCreator1};
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        secondary = {registry::windows().openList1Dialog(), registry::windows().openList2Dialog(), registry::windows().saveList1Dialog(), registry::windows().saveList2Dialog(), registry::windows().versionWindow(), registry::windows().creditsWindow(), registry::windows().knownBugsWindow(), registry::windows().supportWindow(), registry::windows().tutorialLibrary(), registry::windows().saveTutorialDialog(), registry::windows().whatsNewWindow()};
+        modeCommands = {registry::windows().mainWindow()->GameTitleCreator1, registry::windows().mainWindow()->HeroNameCreator2, registry::windows().mainWindow()->HeroNameCreator1,
+                        registry::windows().mainWindow()->EquipmentNameCreator1, registry::windows().mainWindow()->SkillNameCreator1};
+        registry::windows().mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(registry::windows().mainWindow()));
     }
 
     void cleanupTestCase() {
@@ -174,8 +174,8 @@ private slots:
         for (int mode = 0; mode < 5; ++mode) {
             modeCommands[mode]->trigger();
             const modes::ModeInfo &info = modes::kModes[size_t(mode)];
-            Form1->Memo3->Save(QStringLiteral("final1.txt"));
-            Form1->Memo4->Save(QStringLiteral("final2.txt"));
+            registry::windows().mainWindow()->Memo3->Save(QStringLiteral("final1.txt"));
+            registry::windows().mainWindow()->Memo4->Save(QStringLiteral("final2.txt"));
             QCOMPARE(contentOf(QStringLiteral("final1.txt")), contentOf(QString::fromLatin1(info.list1File)));
             QCOMPARE(contentOf(QStringLiteral("final2.txt")), contentOf(QString::fromLatin1(info.list2File)));
         }

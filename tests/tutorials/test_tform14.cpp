@@ -145,8 +145,8 @@ private:
 void TestTForm14::initTestCase() {
     failures::setReporter([this](const QString &text) { reported_ << text; });
     registry::createAllWindows();
-    QVERIFY(Form14);
-    QVERIFY(Form12);
+    QVERIFY(registry::windows().tutorialLibrary());
+    QVERIFY(registry::windows().saveTutorialDialog());
 }
 
 void TestTForm14::cleanup() {
@@ -155,7 +155,7 @@ void TestTForm14::cleanup() {
 }
 
 std::unique_ptr<TForm14> TestTForm14::fixtureWindow() {
-    auto window = std::make_unique<TForm14>(Form1, fixture());
+    auto window = std::make_unique<TForm14>(registry::windows().mainWindow(), fixture());
     windows::Show(window.get());
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
@@ -184,15 +184,15 @@ void TestTForm14::layout() {
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     QFETCH(QString, caption);
-    Form14->ensureBuilt();
-    QCOMPARE(Form14->windowTitle(), QStringLiteral("Vexo Tutorials"));
-    QCOMPARE(Form14->size(), QSize(745, 456));
-    QVERIFY(!Form14->isVisible());
-    QWidget *control = Form14->findChild<QWidget *>(name);
+    registry::windows().tutorialLibrary()->ensureBuilt();
+    QCOMPARE(registry::windows().tutorialLibrary()->windowTitle(), QStringLiteral("Vexo Tutorials"));
+    QCOMPARE(registry::windows().tutorialLibrary()->size(), QSize(745, 456));
+    QVERIFY(!registry::windows().tutorialLibrary()->isVisible());
+    QWidget *control = registry::windows().tutorialLibrary()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->mapTo(Form14, QPoint(0, 0)), geometry.topLeft());
-    QCOMPARE(control->isVisibleTo(Form14), shown);
+    QCOMPARE(control->mapTo(registry::windows().tutorialLibrary(), QPoint(0, 0)), geometry.topLeft());
+    QCOMPARE(control->isVisibleTo(registry::windows().tutorialLibrary()), shown);
     QCOMPARE(control->isEnabled(), enabled);
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), caption);
@@ -201,7 +201,7 @@ void TestTForm14::layout() {
 }
 
 void TestTForm14::labelsAndTitleRows() {
-    GraphicPanel *client = Form14->client;
+    GraphicPanel *client = registry::windows().tutorialLibrary()->client;
     QCOMPARE(client->labelNames(), (QStringList{"Label1", "Label2", "Label3"}));
     QCOMPARE(client->labelText("Label1"), QStringLiteral("Tutorials"));
     QCOMPARE(client->labelRect("Label1").topLeft(), QPoint(48, 8));
@@ -210,19 +210,19 @@ void TestTForm14::labelsAndTitleRows() {
     QCOMPARE(client->labelText("Label2"), QStringLiteral("This tutorial was made by:"));
     QCOMPARE(client->labelRect("Label2").topLeft(), QPoint(200, 24));
     QCOMPARE(client->labelRect("Label3").topLeft(), QPoint(328, 24));
-    QCOMPARE(Form14->creditText(), QString());
+    QCOMPARE(registry::windows().tutorialLibrary()->creditText(), QString());
     QVERIFY(client->coversPoint({8, 40}));
     QVERIFY(client->coversPoint({736, 408}));
     QVERIFY(!client->coversPoint({737, 409}));
 
-    for (QListWidget *list : {Form14->ListBox1, Form14->ListBox2})
+    for (QListWidget *list : {registry::windows().tutorialLibrary()->ListBox1, registry::windows().tutorialLibrary()->ListBox2})
         QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
-    QCOMPARE(Form14->ListBox1->count(), 40);
-    QCOMPARE(Form14->ListBox2->count(), 8);
-    QCOMPARE(Form14->ListBox1->selectedItems().size(), 0);
-    QCOMPARE(Form14->ListBox2->selectedItems().size(), 0);
+    QCOMPARE(registry::windows().tutorialLibrary()->ListBox1->count(), 40);
+    QCOMPARE(registry::windows().tutorialLibrary()->ListBox2->count(), 8);
+    QCOMPARE(registry::windows().tutorialLibrary()->ListBox1->selectedItems().size(), 0);
+    QCOMPARE(registry::windows().tutorialLibrary()->ListBox2->selectedItems().size(), 0);
 
-    QPlainTextEdit *view = Form14->MemoX;
+    QPlainTextEdit *view = registry::windows().tutorialLibrary()->MemoX;
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -236,9 +236,9 @@ void TestTForm14::labelsAndTitleRows() {
 // that show whole.
 void TestTForm14::textsFitTheirPlaces() {
     SKIP_WITHOUT_DESIGNED_FACES();
-    windows::Show(Form14);
-    QVERIFY(QTest::qWaitForWindowExposed(Form14));
-    GraphicPanel *client = Form14->client;
+    windows::Show(registry::windows().tutorialLibrary());
+    QVERIFY(QTest::qWaitForWindowExposed(registry::windows().tutorialLibrary()));
+    GraphicPanel *client = registry::windows().tutorialLibrary()->client;
     const QRect title = client->labelRect(QStringLiteral("Label1"));
     const QRect caption = client->labelRect(QStringLiteral("Label2"));
     QVERIFY2(qAbs(title.width() - 102) <= 2, qPrintable(QString::number(title.width())));
@@ -248,7 +248,7 @@ void TestTForm14::textsFitTheirPlaces() {
 
     // A row too wide for the list is cut with an ellipsis; the longest titles
     // of page 1 must show whole beside the scroll bar.
-    QListWidget *list = Form14->ListBox1;
+    QListWidget *list = registry::windows().tutorialLibrary()->ListBox1;
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QFontMetrics metrics(list->font());
     for (const char *text : {"Snowboarding Minigame & More", "Character Transformation Skill",
@@ -260,19 +260,19 @@ void TestTForm14::textsFitTheirPlaces() {
                  qPrintable(QStringLiteral("%1: %2 > %3").arg(QString::fromUtf8(text))
                                 .arg(metrics.horizontalAdvance(rows.first()->text())).arg(room)));
     }
-    windows::Close(Form14);
+    windows::Close(registry::windows().tutorialLibrary());
 }
 
 void TestTForm14::exportBeforeAnyPick() {
     // A window never opened exports the same start text as one never picked from.
     {
-        TForm14 unopened(Form1, fixture());
+        TForm14 unopened(registry::windows().mainWindow(), fixture());
         QCOMPARE(exported(&unopened), QByteArray("Nothing loaded yet.\r\n"));
         QCOMPARE(unopened.creditText(), QString());
         QVERIFY(!unopened.isBuilt());
     }
-    QCOMPARE(Form14->bodyViewText(), QStringLiteral("Nothing loaded yet.\r\n"));
-    const QByteArray bytes = exported(Form14);
+    QCOMPARE(registry::windows().tutorialLibrary()->bodyViewText(), QStringLiteral("Nothing loaded yet.\r\n"));
+    const QByteArray bytes = exported(registry::windows().tutorialLibrary());
     QCOMPARE(bytes, QByteArray("Nothing loaded yet.\r\n"));
     QCOMPARE(bytes.size(), 21);
 }
@@ -290,40 +290,40 @@ void TestTForm14::everyTitleShowsItsEntry() {
     const Catalogue &catalogue = Catalogue::builtIn();
     const CatalogueEntry *entry = catalogue.entry(page, position);
     QVERIFY(entry);
-    windows::Show(Form14);
-    QVERIFY(QTest::qWaitForWindowExposed(Form14));
-    goToPage(Form14, page);
-    QListWidget *list = page == 1 ? Form14->ListBox1 : Form14->ListBox2;
+    windows::Show(registry::windows().tutorialLibrary());
+    QVERIFY(QTest::qWaitForWindowExposed(registry::windows().tutorialLibrary()));
+    goToPage(registry::windows().tutorialLibrary(), page);
+    QListWidget *list = page == 1 ? registry::windows().tutorialLibrary()->ListBox1 : registry::windows().tutorialLibrary()->ListBox2;
     QCOMPARE(list->item(position)->text(), entry->title);
     clickTitle(list, position);
     QCOMPARE(selectedRow(list), position);
-    QCOMPARE(Form14->creditText(), entry->credit);
-    QAccessibleInterface *credit = accessible_labels::find(Form14->client, QStringLiteral("Label3"));
+    QCOMPARE(registry::windows().tutorialLibrary()->creditText(), entry->credit);
+    QAccessibleInterface *credit = accessible_labels::find(registry::windows().tutorialLibrary()->client, QStringLiteral("Label3"));
     QVERIFY(credit);
     QCOMPARE(credit->text(QAccessible::Name), entry->credit);
     const QString body = catalogue.body(*entry);
-    QCOMPARE(Form14->bodyViewText(), body);
-    QCOMPARE(exported(Form14), body.toUtf8());
+    QCOMPARE(registry::windows().tutorialLibrary()->bodyViewText(), body);
+    QCOMPARE(exported(registry::windows().tutorialLibrary()), body.toUtf8());
 }
 
 void TestTForm14::saveToFileShowsTheOneDialog() {
-    windows::Show(Form14);
-    QVERIFY(QTest::qWaitForWindowActive(Form14));
-    QTest::mouseClick(Form14->Button1, Qt::LeftButton);
-    QVERIFY(Form12->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form12));
+    windows::Show(registry::windows().tutorialLibrary());
+    QVERIFY(QTest::qWaitForWindowActive(registry::windows().tutorialLibrary()));
+    QTest::mouseClick(registry::windows().tutorialLibrary()->Button1, Qt::LeftButton);
+    QVERIFY(registry::windows().saveTutorialDialog()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().saveTutorialDialog()));
 
-    windows::Show(Form14);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form14));
-    QTest::mouseClick(Form14->Button1, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form12));
+    windows::Show(registry::windows().tutorialLibrary());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().tutorialLibrary()));
+    QTest::mouseClick(registry::windows().tutorialLibrary()->Button1, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().saveTutorialDialog()));
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<TForm12 *>(w))
             ++dialogs;
     QCOMPARE(dialogs, 1);
-    QVERIFY(Form14->isVisible());  // the library stays open beside the dialog
-    windows::Close(Form12);
+    QVERIFY(registry::windows().tutorialLibrary()->isVisible());  // the library stays open beside the dialog
+    windows::Close(registry::windows().saveTutorialDialog());
 }
 
 void TestTForm14::keyboardMoveShowsEntry() {
