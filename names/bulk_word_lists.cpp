@@ -42,6 +42,12 @@ QString whyUnreadable(const QString &path) {
 
 }  // namespace
 
+void countAsPane(ListText &text, const QString &plainText, int list) {
+    text.setFont(wordlists::paneFont(list));
+    text.setWrapWidth(wordlists::kPaneWrapWidth);
+    text.setPlainText(plainText);
+}
+
 DrawableList readDrawableList(const QString &directory, const char *fileName, int list) {
     DrawableList result;
     const QString name = QString::fromLatin1(fileName);
@@ -58,9 +64,7 @@ DrawableList readDrawableList(const QString &directory, const char *fileName, in
         throw UnreadableList(result.path, whyUnreadable(result.path));
     }
     ListText text;
-    text.setFont(wordlists::paneFont(list));
-    text.setWrapWidth(wordlists::kPaneWrapWidth);
-    text.setPlainText(file.text);
+    countAsPane(text, file.text, list);
     result.count = text.count();
     const int slotLimit = int(list == 1 ? namegen::kSlotsList1 : namegen::kSlotsList2);
     const int drawable = std::min(result.count, slotLimit);

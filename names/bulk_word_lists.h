@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+class ListText;
+
 namespace bulk {
 
 // The two files of a mode, or of the hero mode's variant.
@@ -31,6 +33,11 @@ public:
 private:
     QString path_, reason_;
 };
+
+// Lays the text out as the window's list pane of list 1 or 2 does (its font
+// and wrap width), so text.count() is what the pane's count field shows. The
+// one way of counting a list apart from the window; needs a QGuiApplication.
+void countAsPane(ListText &text, const QString &plainText, int list);
 
 // Reads one list file in a directory ("" or "." for the current directory,
 // where a bare file name is used, as the window does). Needs a QGuiApplication

@@ -3,18 +3,19 @@
 //
 //   reachable_names [--dir FOLDER] [--by-clicks] [title|hero|heroine|item|equipment|skill ...]
 //
-// The lists are loaded into the main window's own list panes, so each count
-// is the one its count field would show (an entry wider than its pane counts
-// as more than one). Without a platform named in QT_QPA_PLATFORM it runs on
-// the offscreen platform: it needs fonts, not a display.
-#include "app/app_style.h"
+// Each list is counted as the main window's list pane counts it, the way
+// "vexotool --names" counts it (names/bulk_word_lists.h), so each count is the
+// one its count field would show (an entry wider than its pane counts as more
+// than one). Without a platform named in QT_QPA_PLATFORM it runs on the
+// offscreen platform: it needs fonts, not a display.
 #include "app/failure.h"
 #include "generator/generator_modes.h"
+#include "generator/list_text.h"
 #include "generator/reachable_names.h"
-#include "main_window/tform1.h"
-#include "text_panes/list_pane.h"
+#include "generator/text_file.h"
+#include "names/bulk_word_lists.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
@@ -35,12 +36,13 @@ QString entryNumbers(const std::vector<std::uint32_t> &entries) {
     return numbers.join(QLatin1Char(' '));
 }
 
-void print(const modes::ListPair &pair, TForm1 &window, bool byClicks) {
-    window.Memo3->Load(QString::fromLatin1(pair.files.list1File));
-    window.Memo4->Load(QString::fromLatin1(pair.files.list2File));
-    const int count1 = window.Memo3->Count();
-    const int count2 = window.Memo4->Count();
-    namegen::NameSet set = namegen::reachableNames(window.Memo3->lines(), count1, window.Memo4->lines(), count2);
+void print(const modes::ListPair &pair, bool byClicks) {
+    ListText list1, list2;
+    bulk::countAsPane(list1, textfile::readTextFile(QString::fromLatin1(pair.files.list1File)).text, 1);
+    bulk::countAsPane(list2, textfile::readTextFile(QString::fromLatin1(pair.files.list2File)).text, 2);
+    const int count1 = list1.count();
+    const int count2 = list2.count();
+    namegen::NameSet set = namegen::reachableNames(list1, count1, list2, count2);
     if (byClicks)
         std::stable_sort(set.names.begin(), set.names.end(),
                          [](const auto &a, const auto &b) { return a.clicks > b.clicks; });
@@ -63,8 +65,7 @@ void print(const modes::ListPair &pair, TForm1 &window, bool byClicks) {
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(new AppStyle);  // the list panes' scroll bars, as in the program
+    QGuiApplication app(argc, argv);
 
     QStringList keys;
     for (const modes::ListPair &pair : modes::kListPairs)
@@ -103,10 +104,9 @@ int main(int argc, char *argv[]) {
     if (chosen.empty())
         chosen.assign(modes::kListPairs.begin(), modes::kListPairs.end());
 
-    TForm1 window;  // never shown; its list panes count the lists
     for (const modes::ListPair &pair : chosen) {
         try {
-            print(pair, window, parser.isSet(byClicksOption));
+            print(pair, parser.isSet(byClicksOption));
         } catch (const Failure &failure) {
             out.flush();
             err << "reachable_names: " << failureDisplayText(failure.message()) << " (looked for in "
