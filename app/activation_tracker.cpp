@@ -1,7 +1,7 @@
 #include "app/activation_tracker.h"
 
 #include "app/failure_guard.h"
-#include "app/tform.h"
+#include "app/app_window.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -15,12 +15,12 @@ ActivationTracker::ActivationTracker() {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ActivationTracker::focusWindowChanged);
 }
 
-void ActivationTracker::track(TForm *form) {
+void ActivationTracker::track(AppWindow *form) {
     forms_.emplace_back(form);
     order_.addBehind(form);
 }
 
-TForm *ActivationTracker::lastActive() const { return last_; }
+AppWindow *ActivationTracker::lastActive() const { return last_; }
 
 void ActivationTracker::broughtToFront(QWidget *window) { order_.bringToFront(window); }
 
@@ -34,14 +34,14 @@ QWidget *ActivationTracker::frontmostShown() const {
 void ActivationTracker::focusWindowChanged(QWindow *window) {
     if (!window)
         return;
-    for (const QPointer<TForm> &form : forms_) {
+    for (const QPointer<AppWindow> &form : forms_) {
         if (!form || form->windowHandle() != window)
             continue;
         order_.bringToFront(form);
         if (form == last_)
             return;
         last_ = form;
-        failures::runGuarded([f = form] { if (f) f->FormActivate(); });
+        failures::runGuarded([f = form] { if (f) f->windowActivated(); });
         return;
     }
 }

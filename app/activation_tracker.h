@@ -11,7 +11,7 @@
 
 class QWidget;
 class QWindow;
-class TForm;
+class AppWindow;
 
 class ActivationTracker : public QObject {
     Q_OBJECT
@@ -19,10 +19,10 @@ public:
     static ActivationTracker &instance();
 
     // Tracks the window's activations; windows tracked later lie behind.
-    void track(TForm *form);
+    void track(AppWindow *form);
     // The focus moved to this window (nullptr: to another application).
     void focusWindowChanged(QWindow *window);
-    TForm *lastActive() const;
+    AppWindow *lastActive() const;
 
     // The program brought the window to the front without waiting for the
     // focus to follow (a focus change brings its window to the front too).
@@ -33,7 +33,7 @@ public:
 
 private:
     ActivationTracker();
-    std::vector<QPointer<TForm>> forms_;
-    QPointer<TForm> last_;
+    std::vector<QPointer<AppWindow>> forms_;
+    QPointer<AppWindow> last_;
     FrontToBackOrder order_;
 };

@@ -13,7 +13,7 @@
 // word lists with that many entries (wordlist1.txt and wordlist2.txt in a
 // temporary directory), creates the program's windows, shows the main window
 // and lets its first activation load them. Then, both lists unchanged:
-//   idle            one 100 ms refresh, TForm1::Timer1Timer
+//   idle            one 100 ms refresh, MainWindow::Timer1Timer
 //   generate        one click on generate; the count fields hold 100, so every
 //                   draw fetches one of the first 100 entries, which are the same
 //                   at every size, and the clock is a fixed sequence
@@ -37,11 +37,11 @@
 
 #include "app/failure_guard.h"
 #include "app/window_ops.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
 #include "tutorials/catalogue.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ void startProgram() {
     while (!registry::windows().mainWindow()->firstLoadDone() && waited.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!registry::windows().mainWindow()->firstLoadDone())
-        registry::windows().mainWindow()->FormActivate();  // a platform that did not activate the window
+        registry::windows().mainWindow()->windowActivated();  // a platform that did not activate the window
     registry::windows().mainWindow()->Timer1Timer();
     processEvents();
 }

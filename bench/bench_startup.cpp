@@ -29,12 +29,12 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "program/window_registry.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,7 +189,7 @@ int windowsOnce(int argc, char *argv[]) {
     };
     // The order of the window registry, each window made on its own here so
     // that its cost is measured apart.
-    TForm1 *Form1 = nullptr;
+    MainWindow *Form1 = nullptr;
     TForm2 *Form2 = nullptr;
     TForm4 *Form4 = nullptr;
     TForm3 *Form3 = nullptr;
@@ -198,12 +198,12 @@ int windowsOnce(int argc, char *argv[]) {
     TForm8 *Form8 = nullptr;
     TForm9 *Form9 = nullptr;
     TForm10 *Form10 = nullptr;
-    TForm14 *Form14 = nullptr;
+    TutorialLibraryWindow *Form14 = nullptr;
     TForm12 *Form12 = nullptr;
     TForm13 *Form13 = nullptr;
     GeneratedNamesWindow *FormGeneratedNames = nullptr;
     SaveNamesDialog *FormSaveNames = nullptr;
-    timed("Form1", [&] { Form1 = new TForm1; windows::setMainWindow(Form1); });
+    timed("Form1", [&] { Form1 = new MainWindow; windows::setMainWindow(Form1); });
     timed("Form2", [&] { Form2 = new TForm2(Form1); });
     timed("Form4", [&] { Form4 = new TForm4(Form1); });
     timed("Form3", [&] { Form3 = new TForm3(Form1); });
@@ -212,7 +212,7 @@ int windowsOnce(int argc, char *argv[]) {
     timed("Form8", [&] { Form8 = new TForm8(Form1); });
     timed("Form9", [&] { Form9 = new TForm9(Form1); });
     timed("Form10", [&] { Form10 = new TForm10(Form1); });
-    timed("Form14", [&] { Form14 = new TForm14(Form1); });
+    timed("Form14", [&] { Form14 = new TutorialLibraryWindow(Form1); });
     timed("Form12", [&] { Form12 = new TForm12(Form1); });
     timed("Form13", [&] { Form13 = new TForm13(Form1); });
     timed("FormGeneratedNames",
@@ -220,11 +220,11 @@ int windowsOnce(int argc, char *argv[]) {
     timed("FormSaveNames", [&] { FormSaveNames = new SaveNamesDialog(Form1); });
     timed("show+lists", [&] {
         Form1->show();
-        Form1->FormActivate();
+        Form1->windowActivated();
         QCoreApplication::processEvents();
     });
     // Not start-up: what each secondary window builds at its first showing.
-    const std::pair<const char *, TForm *> secondary[] = {
+    const std::pair<const char *, AppWindow *> secondary[] = {
         {"Form2.build", Form2},   {"Form4.build", Form4},   {"Form3.build", Form3},   {"Form6.build", Form6},
         {"Form7.build", Form7},   {"Form8.build", Form8},   {"Form9.build", Form9},   {"Form10.build", Form10},
         {"Form14.build", Form14}, {"Form12.build", Form12}, {"Form13.build", Form13},

@@ -19,7 +19,7 @@ const QString kFilter = QStringLiteral("Tous les fichiers (*.*)|*.*");
 }
 
 FileBrowserDialog::FileBrowserDialog(QWidget *owner, const DialogDesign &design)
-    : TForm(owner, design.caption, design.framePosition, design.clientSize),
+    : AppWindow(owner, design.caption, design.framePosition, design.clientSize),
       design_(design),
       labelName_(QStringLiteral("Label") + design.controlNumber),
       startDirectory_(QDir::currentPath()) {
@@ -90,7 +90,7 @@ QString FileBrowserDialog::directory() const { return dirList_ ? dirList_->direc
 QString FileBrowserDialog::labelText() const { return client_ ? client_->labelText(labelName_) : QString(); }
 
 void FileBrowserDialog::showEvent(QShowEvent *event) {
-    TForm::showEvent(event);
+    AppWindow::showEvent(event);
     if (shownBefore_)
         return;
     shownBefore_ = true;
@@ -112,7 +112,7 @@ void FileBrowserDialog::firstShowing() {
     dirList_->build(startDirectory_, fileList_->subdirectories());
 }
 
-void FileBrowserDialog::FormActivate() {
+void FileBrowserDialog::windowActivated() {
     fileList_->setFileEdit(edit_);
     filterCombo_->setFileList(fileList_);
     dirList_->setFileList(fileList_);
@@ -139,5 +139,5 @@ void FileBrowserDialog::keyPressEvent(QKeyEvent *event) {
         button_->click();
         return;
     }
-    TForm::keyPressEvent(event);
+    AppWindow::keyPressEvent(event);
 }

@@ -2,7 +2,7 @@
 // The file browser dialog: one design, five windows. The user walks drives and
 // directories, picks or types a name, and the action button loads a pane from
 // that file or writes a pane to it.
-#include "app/tform.h"
+#include "app/app_window.h"
 
 #include <QString>
 #include <functional>
@@ -25,7 +25,7 @@ struct DialogDesign {
     bool saves = false;      // the action writes the file (else it reads it)
 };
 
-class FileBrowserDialog : public TForm {
+class FileBrowserDialog : public AppWindow {
     Q_OBJECT
 public:
     using Action = std::function<void(const QString &name)>;
@@ -36,7 +36,7 @@ public:
 
     // Links the controls to each other, fills the name box from the file list,
     // sets the directory label and makes the action button the default.
-    void FormActivate() override;
+    void windowActivated() override;
 
     // The dialog's directory, as its directory list shows it ("" before the
     // first showing).

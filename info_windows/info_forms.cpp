@@ -161,7 +161,7 @@ Labels whatsNewLabels() {
 
 InfoForm::InfoForm(QWidget *owner, const QString &objectName, const QString &caption, QPoint framePosition,
                    QSize clientSize)
-    : TForm(owner, caption, framePosition, clientSize) {
+    : AppWindow(owner, caption, framePosition, clientSize) {
     setObjectName(objectName);
     setFont(fonts::msSansSerif());
 }

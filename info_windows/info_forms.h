@@ -2,7 +2,7 @@
 // The five information windows: Version, Credits, Known bugs, Support and
 // What's new. Each shows fixed text in labels, two of them also the signature
 // picture, and one OK button that closes the window.
-#include "app/tform.h"
+#include "app/app_window.h"
 
 #include <QPoint>
 #include <QString>
@@ -15,7 +15,7 @@ class QPushButton;
 // What the five windows share: a button-face client surface with the labels,
 // at most one picture box, and the OK button, the only control that takes the
 // focus. Enter and Space on the button close the window; Escape does nothing.
-class InfoForm : public TForm {
+class InfoForm : public AppWindow {
     Q_OBJECT
 public:
     // How a label is drawn. Every face is the window's sans-serif face in the

@@ -38,7 +38,7 @@ QString selectedIn(const QAbstractItemView *view) {
 }  // namespace
 
 GeneratedNamesWindow::GeneratedNamesWindow(QWidget *owner, const QString &favouritesPath)
-    : TForm(owner, u8("Noms générés"), {260, 150}, kClientSize), favourites_(favouritesPath) {
+    : AppWindow(owner, u8("Noms générés"), {260, 150}, kClientSize), favourites_(favouritesPath) {
     setObjectName(QStringLiteral("FormGeneratedNames"));
     setFont(fonts::msSansSerif());
 }
@@ -136,7 +136,7 @@ QString GeneratedNamesWindow::selectedFavourite() const {
     return FavouriteList ? selectedIn(FavouriteList) : QString();
 }
 
-void GeneratedNamesWindow::FormActivate() {
+void GeneratedNamesWindow::windowActivated() {
     // The newest name is ready to copy when the user comes to the window.
     if (NameList && selectedName().isEmpty() && record_.size() > 0)
         NameList->setCurrentIndex(record_.index(0, NameRecord::NameColumn));

@@ -3,7 +3,7 @@
 // first with how often each came up, and the favourites kept across runs.
 // From here the user copies a name, marks or drops favourites and saves
 // either list to a file through the save-names dialog.
-#include "app/tform.h"
+#include "app/app_window.h"
 #include "names/favourites.h"
 #include "names/name_record.h"
 
@@ -17,7 +17,7 @@ class QPushButton;
 class QStringListModel;
 class QTreeView;
 
-class GeneratedNamesWindow : public TForm {
+class GeneratedNamesWindow : public AppWindow {
     Q_OBJECT
 public:
     // favouritesPath: the favourites file (favourites::defaultPath() in the program).
@@ -45,7 +45,7 @@ public:
     QString selectedFavourite() const;
 
     // Reads the favourites at the first activation.
-    void FormActivate() override;
+    void windowActivated() override;
 
     // Handlers.
     void CopyButtonClick();

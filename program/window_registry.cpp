@@ -5,13 +5,13 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QAction>
 
@@ -52,7 +52,7 @@ Windows *theWindows = nullptr;
 QList<WindowEntry> windowTable() { return QList<WindowEntry>(std::begin(kTable), std::end(kTable)); }
 
 Windows::Windows() {
-    main_ = new TForm1;
+    main_ = new MainWindow;
     windows::setMainWindow(main_);
     // The main window owns the others: they share its task-bar entry.
     openList1_ = new TForm2(main_);
@@ -63,40 +63,40 @@ Windows::Windows() {
     credits_ = new TForm8(main_);
     knownBugs_ = new TForm9(main_);
     support_ = new TForm10(main_);
-    tutorials_ = new TForm14(main_);
+    tutorials_ = new TutorialLibraryWindow(main_);
     saveTutorial_ = new TForm12(main_);
     whatsNew_ = new TForm13(main_);
     generatedNames_ = new GeneratedNamesWindow(main_, favourites::defaultPath());
     saveNames_ = new SaveNamesDialog(main_);
 
     // What the main window asks for.
-    auto show = [this](auto signal, TForm *window) {
+    auto show = [this](auto signal, AppWindow *window) {
         QObject::connect(main_, signal, window, [window] { windows::Show(window); });
     };
-    show(&TForm1::openList1Requested, openList1_);
-    show(&TForm1::openList2Requested, openList2_);
-    show(&TForm1::saveList1Requested, saveList1_);
-    show(&TForm1::saveList2Requested, saveList2_);
-    show(&TForm1::tutorialsRequested, tutorials_);
-    show(&TForm1::versionRequested, version_);
-    show(&TForm1::creditsRequested, credits_);
-    show(&TForm1::whatsNewRequested, whatsNew_);
-    show(&TForm1::supportRequested, support_);
-    show(&TForm1::knownBugsRequested, knownBugs_);
-    show(&TForm1::generatedNamesRequested, generatedNames_);
+    show(&MainWindow::openList1Requested, openList1_);
+    show(&MainWindow::openList2Requested, openList2_);
+    show(&MainWindow::saveList1Requested, saveList1_);
+    show(&MainWindow::saveList2Requested, saveList2_);
+    show(&MainWindow::tutorialsRequested, tutorials_);
+    show(&MainWindow::versionRequested, version_);
+    show(&MainWindow::creditsRequested, credits_);
+    show(&MainWindow::whatsNewRequested, whatsNew_);
+    show(&MainWindow::supportRequested, support_);
+    show(&MainWindow::knownBugsRequested, knownBugs_);
+    show(&MainWindow::generatedNamesRequested, generatedNames_);
     GeneratedNamesWindow *names = generatedNames_;
-    QObject::connect(main_, &TForm1::nameGenerated, names, [names](const QString &name) { names->record().record(name); });
+    QObject::connect(main_, &MainWindow::nameGenerated, names, [names](const QString &name) { names->record().record(name); });
 
     // The dialogs' targets.
-    TForm1 *main = main_;
+    MainWindow *main = main_;
     openList1_->setAction([main](const QString &name) { main->Memo3->Load(name); });
     openList2_->setAction([main](const QString &name) { main->Memo4->Load(name); });
     saveList1_->setAction([main](const QString &name) { main->Memo3->Save(name); });
     saveList2_->setAction([main](const QString &name) { main->Memo4->Save(name); });
-    TForm14 *library = tutorials_;
+    TutorialLibraryWindow *library = tutorials_;
     TForm12 *saveTutorial = saveTutorial_;
     saveTutorial_->setAction([library](const QString &name) { library->SaveBodyTo(name); });
-    QObject::connect(library, &TForm14::saveToFileRequested, saveTutorial, [saveTutorial] { windows::Show(saveTutorial); });
+    QObject::connect(library, &TutorialLibraryWindow::saveToFileRequested, saveTutorial, [saveTutorial] { windows::Show(saveTutorial); });
     SaveNamesDialog *saveNames = saveNames_;
     generatedNames_->setSaveNames([saveNames](const QString &caption, GeneratedNamesWindow::WriteNames write) {
         saveNames->setWindowTitle(caption);
@@ -110,7 +110,7 @@ Windows::Windows() {
         shortcuts.push_back(action->shortcut());
     ShortcutRouter::install(shortcuts);
 
-    for (TForm *form : all()) {
+    for (AppWindow *form : all()) {
         ActivationTracker::instance().track(form);
         if (form != main_)
             form->addActions(main_->menuCommands());
@@ -121,7 +121,7 @@ Windows::~Windows() {
     delete main_;  // owns all the others
 }
 
-QList<TForm *> Windows::all() const {
+QList<AppWindow *> Windows::all() const {
     return {main_,     openList1_, openList2_, saveList1_, saveList2_, version_,         credits_,
             knownBugs_, support_,  tutorials_, saveTutorial_, whatsNew_, generatedNames_, saveNames_};
 }

@@ -10,8 +10,8 @@
 // objectName at run time), its role and how it opens.
 #include <QList>
 
-class TForm;
-class TForm1;
+class AppWindow;
+class MainWindow;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -22,7 +22,7 @@ class TForm9;
 class TForm10;
 class TForm12;
 class TForm13;
-class TForm14;
+class TutorialLibraryWindow;
 class GeneratedNamesWindow;
 class SaveNamesDialog;
 
@@ -43,12 +43,12 @@ public:
     Windows(const Windows &) = delete;
     Windows &operator=(const Windows &) = delete;
 
-    TForm1 *mainWindow() const { return main_; }
+    MainWindow *mainWindow() const { return main_; }
     TForm2 *openList1Dialog() const { return openList1_; }
     TForm4 *openList2Dialog() const { return openList2_; }
     TForm3 *saveList1Dialog() const { return saveList1_; }
     TForm6 *saveList2Dialog() const { return saveList2_; }
-    TForm14 *tutorialLibrary() const { return tutorials_; }
+    TutorialLibraryWindow *tutorialLibrary() const { return tutorials_; }
     TForm12 *saveTutorialDialog() const { return saveTutorial_; }
     TForm7 *versionWindow() const { return version_; }
     TForm8 *creditsWindow() const { return credits_; }
@@ -59,10 +59,10 @@ public:
     SaveNamesDialog *saveNamesDialog() const { return saveNames_; }
 
     // Every window, in the order of the table (and of their making).
-    QList<TForm *> all() const;
+    QList<AppWindow *> all() const;
 
 private:
-    TForm1 *main_ = nullptr;
+    MainWindow *main_ = nullptr;
     TForm2 *openList1_ = nullptr;
     TForm4 *openList2_ = nullptr;
     TForm3 *saveList1_ = nullptr;
@@ -71,7 +71,7 @@ private:
     TForm8 *credits_ = nullptr;
     TForm9 *knownBugs_ = nullptr;
     TForm10 *support_ = nullptr;
-    TForm14 *tutorials_ = nullptr;
+    TutorialLibraryWindow *tutorials_ = nullptr;
     TForm12 *saveTutorial_ = nullptr;
     TForm13 *whatsNew_ = nullptr;
     GeneratedNamesWindow *generatedNames_ = nullptr;

@@ -7,10 +7,10 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,12 +26,12 @@ namespace {
 QStringList messages;
 
 // The windows the cases use, by name.
-std::vector<std::pair<QString, TForm *>> namedForms() {
+std::vector<std::pair<QString, AppWindow *>> namedForms() {
     return {{"Form1", registry::windows().mainWindow()}, {"Form2", registry::windows().openList1Dialog()},   {"Form4", registry::windows().openList2Dialog()},  {"Form7", registry::windows().versionWindow()},
             {"Form8", registry::windows().creditsWindow()}, {"Form12", registry::windows().saveTutorialDialog()}, {"Form14", registry::windows().tutorialLibrary()}};
 }
 
-TForm *form(const QString &name) {
+AppWindow *form(const QString &name) {
     for (const auto &[formName, f] : namedForms()) {
         if (name == formName)
             return f;
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, next);
         QVERIFY(registry::windows().mainWindow()->firstLoadDone());
         showInTurn(shown);
-        TForm *top = form(shown.last());
+        AppWindow *top = form(shown.last());
         activated.clear();
         if (hiddenBy == QLatin1String("ok")) {
             static_cast<InfoForm *>(top)->Button1->click();

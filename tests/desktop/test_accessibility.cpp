@@ -10,11 +10,11 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "program/window_registry.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -9,7 +9,7 @@
 #include "file_browser/browser_controls.h"
 #include "file_browser/file_browser_forms.h"
 #include "main_window/picture_button.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 
 #include <QApplication>

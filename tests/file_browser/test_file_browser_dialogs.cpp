@@ -11,11 +11,11 @@
 #include "file_browser/directory_change.h"
 #include "file_browser/file_browser_forms.h"
 #include "file_browser/path_label.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 #include "two_drives.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "generator/name_generator.h"
 #include "generator/reachable_names.h"
 #include "generator/text_file.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"

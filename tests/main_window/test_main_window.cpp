@@ -7,11 +7,11 @@
 #include "file_browser/file_browser_forms.h"
 #include "info_windows/info_forms.h"
 #include "main_window/picture_button.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +100,7 @@ private slots:
     // window carries at run time, in the order of making, each once.
     void registryTableNamesEveryWindow() {
         const QList<registry::WindowEntry> table = registry::windowTable();
-        const QList<TForm *> all = registry::windows().all();
+        const QList<AppWindow *> all = registry::windows().all();
         QCOMPARE(table.size(), all.size());
         QSet<QString> seen;
         for (qsizetype i = 0; i < all.size(); ++i) {
@@ -111,7 +111,7 @@ private slots:
             seen.insert(name);
             QVERIFY2(*table[i].role && *table[i].opensBy, qPrintable(name));
         }
-        QCOMPARE(all.first(), static_cast<TForm *>(registry::windows().mainWindow()));
+        QCOMPARE(all.first(), static_cast<AppWindow *>(registry::windows().mainWindow()));
     }
 
     // The painted labels in painting order, as drawn and as a screen reader reads them.
@@ -191,8 +191,8 @@ private slots:
 
     // Returning from another application is not an activation.
     void returnFromAnotherApplicationIsNoActivation() {
-        TForm *before = ActivationTracker::instance().lastActive();
-        QCOMPARE(before, static_cast<TForm *>(registry::windows().mainWindow()));
+        AppWindow *before = ActivationTracker::instance().lastActive();
+        QCOMPARE(before, static_cast<AppWindow *>(registry::windows().mainWindow()));
         ActivationTracker::instance().focusWindowChanged(nullptr);
         ActivationTracker::instance().focusWindowChanged(registry::windows().mainWindow()->windowHandle());
         QCOMPARE(ActivationTracker::instance().lastActive(), before);
@@ -204,13 +204,13 @@ private slots:
         QVERIFY(!registry::windows().creditsWindow()->isBuilt());
         registry::windows().creditsWindow()->show();
         registry::windows().creditsWindow()->activateWindow();
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().creditsWindow()));
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<AppWindow *>(registry::windows().creditsWindow()));
         // Built at its first showing, with the focus where its design puts it.
         QVERIFY(registry::windows().creditsWindow()->Button1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(registry::windows().creditsWindow()->Button1));
         registry::windows().creditsWindow()->close();
         QVERIFY(!registry::windows().creditsWindow()->isVisible());
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().mainWindow()));
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<AppWindow *>(registry::windows().mainWindow()));
     }
 
     void countFieldsFollowTheLists() {

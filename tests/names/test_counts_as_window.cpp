@@ -4,7 +4,7 @@
 #include "app/app_style.h"
 #include "app/window_ops.h"
 #include "generator/word_list_panes.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "names/bulk_word_lists.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
@@ -17,13 +17,13 @@
 class TestCountsAsWindow : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    TForm1 *form_ = nullptr;
+    MainWindow *form_ = nullptr;
 
 private slots:
     void initTestCase() {
         QApplication::setStyle(new AppStyle);  // as the program starts
         registry::createAllWindows();
-        form_ = qobject_cast<TForm1 *>(windows::mainWindow());
+        form_ = qobject_cast<MainWindow *>(windows::mainWindow());
         QVERIFY(form_);
     }
     void cleanupTestCase() { registry::destroyAllWindows(); }

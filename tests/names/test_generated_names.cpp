@@ -5,7 +5,7 @@
 #include "app/failure_guard.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "names/names_checks.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
@@ -103,7 +103,7 @@ class TestGeneratedNames : public QObject {
         QTRY_VERIFY(registry::windows().generatedNamesWindow()->isVisible());
         registry::windows().generatedNamesWindow()->activateWindow();  // offscreen, a window shown again is not activated by itself
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().generatedNamesWindow()));
-        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(registry::windows().generatedNamesWindow()));
+        QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<AppWindow *>(registry::windows().generatedNamesWindow()));
     }
 
 private slots:
@@ -130,7 +130,7 @@ private slots:
     // Both added windows exist from start-up, hidden and not yet built.
     void madeHiddenAtStartUp() {
         QVERIFY(registry::windows().generatedNamesWindow() && registry::windows().saveNamesDialog());
-        for (TForm *form : {static_cast<TForm *>(registry::windows().generatedNamesWindow()), static_cast<TForm *>(registry::windows().saveNamesDialog())}) {
+        for (AppWindow *form : {static_cast<AppWindow *>(registry::windows().generatedNamesWindow()), static_cast<AppWindow *>(registry::windows().saveNamesDialog())}) {
             QVERIFY(!form->isVisible());
             QVERIFY(!form->isBuilt());
             QCOMPARE(form->parentWidget(), static_cast<QWidget *>(registry::windows().mainWindow()));

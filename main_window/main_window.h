@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the name generator with its two word lists, the menu, the
 // tool band and the 100 ms refresh of the count fields.
-#include "app/tform.h"
+#include "app/app_window.h"
 #include "generator/generator_modes.h"
 #include "generator/random_source.h"
 
@@ -19,10 +19,10 @@ class QTimer;
 class ListPane;
 class TextPane;
 
-class TForm1 : public TForm {
+class MainWindow : public AppWindow {
     Q_OBJECT
 public:
-    TForm1();
+    MainWindow();
 
     // Controls, by their names in the window's design.
     GraphicPanel *client = nullptr;  // the client area with the shapes and labels
@@ -55,7 +55,7 @@ public:
     RandomSource &random() { return random_; }
     bool firstLoadDone() const { return firstLoadDone_; }
 
-    void FormActivate() override;
+    void windowActivated() override;
 
     // Handlers.
     void BtGenerateClick();

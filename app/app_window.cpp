@@ -1,4 +1,4 @@
-#include "app/tform.h"
+#include "app/app_window.h"
 
 #include "app/activation_tracker.h"
 #include "app/focus_hand_back.h"
@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize)
+AppWindow::AppWindow(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(caption);
@@ -16,20 +16,20 @@ TForm::TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void TForm::ensureBuilt() {
+void AppWindow::ensureBuilt() {
     if (built_)
         return;
     built_ = true;
     buildWindow();
 }
 
-void TForm::setVisible(bool visible) {
+void AppWindow::setVisible(bool visible) {
     if (visible)
         ensureBuilt();
     QWidget::setVisible(visible);
 }
 
-void TForm::closeEvent(QCloseEvent *event) {
+void AppWindow::closeEvent(QCloseEvent *event) {
     if (isMainWindow()) {
         event->accept();
         windows::Quit();
@@ -38,7 +38,7 @@ void TForm::closeEvent(QCloseEvent *event) {
     event->accept();  // hides the window; nothing in it is reset
 }
 
-void TForm::hideEvent(QHideEvent *event) {
+void AppWindow::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     // The focus goes on to the frontmost window of the program still shown
     // (a minimized program keeps it where it was).

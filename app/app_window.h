@@ -5,16 +5,16 @@
 // program.
 #include <QWidget>
 
-class TForm : public QWidget {
+class AppWindow : public QWidget {
     Q_OBJECT
 public:
     // owner: the main window for every other window (so they share its task-bar
     // entry and minimize with it); nullptr for the main window itself.
-    TForm(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize);
+    AppWindow(QWidget *owner, const QString &caption, QPoint framePosition, QSize clientSize);
 
     // Runs each time the keyboard focus enters this window from another window
     // of the program (see ActivationTracker).
-    virtual void FormActivate() {}
+    virtual void windowActivated() {}
 
     bool isMainWindow() const { return parentWidget() == nullptr; }
 

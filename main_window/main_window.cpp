@@ -1,4 +1,4 @@
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 
 #include "app/failure_guard.h"
 #include "app/fonts.h"
@@ -71,7 +71,7 @@ QLineEdit *countField(QWidget *parent, const QRect &geometry, const QString &tex
 
 }  // namespace
 
-TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSize) {
+MainWindow::MainWindow() : AppWindow(nullptr, identity::kMainCaption, {205, 179}, kClientSize) {
     setObjectName(QStringLiteral("Form1"));
     setFont(fonts::msSansSerif());
     QList<sizedicon::SizedFile> castle;
@@ -100,7 +100,7 @@ TForm1::TForm1() : TForm(nullptr, identity::kMainCaption, {205, 179}, kClientSiz
     Timer1->start();
 }
 
-void TForm1::buildGraphics() {
+void MainWindow::buildGraphics() {
     using namespace syscolors;
     const QFont window = fonts::msSansSerif();
     const QFont listTitle = fonts::msSansSerif(16, true);
@@ -117,7 +117,7 @@ void TForm1::buildGraphics() {
     client->addRect(QStringLiteral("Shape5"), {-8, 56, 713, 9}, kActiveCaption);
 }
 
-void TForm1::buildControls() {
+void MainWindow::buildControls() {
     using modes::Mode;
     auto modeCommand = [this](Mode mode) { return failures::guarded([this, mode] { SelectMode(mode); }); };
 
@@ -190,7 +190,7 @@ void TForm1::buildControls() {
     Memo1->setFocus();  // the first control of the tab order has the focus when the window first opens
 }
 
-QAction *TForm1::addCommand(QMenu *menu, const QString &caption, QKeySequence shortcut, std::function<void()> handler) {
+QAction *MainWindow::addCommand(QMenu *menu, const QString &caption, QKeySequence shortcut, std::function<void()> handler) {
     auto *action = menu->addAction(caption);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
@@ -200,7 +200,7 @@ QAction *TForm1::addCommand(QMenu *menu, const QString &caption, QKeySequence sh
     return action;
 }
 
-void TForm1::buildMenu() {
+void MainWindow::buildMenu() {
     using modes::Mode;
     MainMenu1 = new QMenuBar(this);
     File1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
@@ -238,13 +238,13 @@ void TForm1::buildMenu() {
         action->setObjectName(QString::fromLatin1(name));
 }
 
-QList<QAction *> TForm1::menuCommands() const {
+QList<QAction *> MainWindow::menuCommands() const {
     return {gfsd1, OpenWordlist21, SaveWordlist11, SaveWordlist21, Exit1};
 }
 
-QString TForm1::heading() const { return client->labelText(QStringLiteral("Label5")); }
+QString MainWindow::heading() const { return client->labelText(QStringLiteral("Label5")); }
 
-void TForm1::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
+void MainWindow::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
     if (count != shown.count) {
         shown.count = count;
         shown.text = QString::number(count);
@@ -254,16 +254,16 @@ void TForm1::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
         field->setText(shown.text);
 }
 
-void TForm1::RefreshCounts() {
+void MainWindow::RefreshCounts() {
     ShowCount(Edit1, Memo3->Count(), shown1_);
     ShowCount(Edit2, Memo4->Count(), shown2_);
 }
 
-void TForm1::Timer1Timer() { RefreshCounts(); }
+void MainWindow::Timer1Timer() { RefreshCounts(); }
 
-void TForm1::FormClick() { RefreshCounts(); }
+void MainWindow::FormClick() { RefreshCounts(); }
 
-void TForm1::FormActivate() {
+void MainWindow::windowActivated() {
     if (firstLoadDone_)
         return;
     Memo3->Load(QString::fromLatin1(modes::kStartLists.list1File));
@@ -273,7 +273,7 @@ void TForm1::FormActivate() {
     firstLoadDone_ = true;
 }
 
-void TForm1::BtGenerateClick() {
+void MainWindow::BtGenerateClick() {
     const QString count1 = Edit1->text();
     const QString count2 = Edit2->text();
     const QString before1 = Memo1->lines().plainText();
@@ -288,7 +288,7 @@ void TForm1::BtGenerateClick() {
     recordNameIfChanged(before1, before2);
 }
 
-void TForm1::SelectMode(modes::Mode mode) {
+void MainWindow::SelectMode(modes::Mode mode) {
     const modes::ModeInfo &m = modes::info(mode);
     Memo3->Load(QString::fromLatin1(m.list1File));
     Memo4->Load(QString::fromLatin1(m.list2File));
@@ -300,27 +300,27 @@ void TForm1::SelectMode(modes::Mode mode) {
     BtFemale->setVisible(m.genderButtons);
 }
 
-void TForm1::SelectGender(modes::Gender gender) {
+void MainWindow::SelectGender(modes::Gender gender) {
     const modes::FilePair files = modes::genderFiles(gender);
     Memo3->Load(QString::fromLatin1(files.list1File));
     Memo4->Load(QString::fromLatin1(files.list2File));
 }
 
-void TForm1::Exit1Click() { windows::Close(this); }
-void TForm1::Button4Click() { emit openList1Requested(); }
-void TForm1::Button3Click() { emit saveList1Requested(); }
-void TForm1::Button5Click() { emit openList2Requested(); }
-void TForm1::Button1Click() { emit saveList2Requested(); }
-void TForm1::tutClick() { emit tutorialsRequested(); }
-void TForm1::Version2Click() { emit versionRequested(); }
-void TForm1::Credits1Click() { emit creditsRequested(); }
-void TForm1::Whatsnew1Click() { emit whatsNewRequested(); }
-void TForm1::Support1Click() { emit supportRequested(); }
-void TForm1::KnownBugs1Click() { emit knownBugsRequested(); }
+void MainWindow::Exit1Click() { windows::Close(this); }
+void MainWindow::Button4Click() { emit openList1Requested(); }
+void MainWindow::Button3Click() { emit saveList1Requested(); }
+void MainWindow::Button5Click() { emit openList2Requested(); }
+void MainWindow::Button1Click() { emit saveList2Requested(); }
+void MainWindow::tutClick() { emit tutorialsRequested(); }
+void MainWindow::Version2Click() { emit versionRequested(); }
+void MainWindow::Credits1Click() { emit creditsRequested(); }
+void MainWindow::Whatsnew1Click() { emit whatsNewRequested(); }
+void MainWindow::Support1Click() { emit supportRequested(); }
+void MainWindow::KnownBugs1Click() { emit knownBugsRequested(); }
 
 // Other kinds of names ----------------------------------------------------
 
-void TForm1::addOtherNames() {
+void MainWindow::addOtherNames() {
     SelectTool1->addSeparator();
     OtherNames1 = SelectTool1->addMenu(QStringLiteral("Autres noms"));
     OtherNames1->setObjectName(QStringLiteral("OtherNames1"));
@@ -337,7 +337,7 @@ void TForm1::addOtherNames() {
 
 // Keeping names ------------------------------------------------------------
 
-void TForm1::addNameKeeping() {
+void MainWindow::addNameKeeping() {
     SelectTool1->addSeparator();
     GeneratedNames1 = addCommand(SelectTool1, u8("Noms générés"), {}, [this] { GeneratedNames1Click(); });
     GeneratedNames1->setObjectName(QStringLiteral("GeneratedNames1"));
@@ -348,9 +348,9 @@ void TForm1::addNameKeeping() {
     Memo2->addAction(CopyName1);
 }
 
-QString TForm1::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
+QString MainWindow::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
 
-void TForm1::recordNameIfChanged(const QString &before1, const QString &before2) {
+void MainWindow::recordNameIfChanged(const QString &before1, const QString &before2) {
     // The registry hands the name to the names window's record; a main window
     // made on its own keeps none.
     const bool changed = Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2;
@@ -358,5 +358,5 @@ void TForm1::recordNameIfChanged(const QString &before1, const QString &before2)
         emit nameGenerated(shownName());
 }
 
-void TForm1::GeneratedNames1Click() { emit generatedNamesRequested(); }
-void TForm1::CopyName1Click() { names::copyToClipboard(shownName()); }
+void MainWindow::GeneratedNames1Click() { emit generatedNamesRequested(); }
+void MainWindow::CopyName1Click() { names::copyToClipboard(shownName()); }

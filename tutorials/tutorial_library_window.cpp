@@ -1,4 +1,4 @@
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include "app/failure_guard.h"
 #include "app/fonts.h"
@@ -23,19 +23,19 @@ const QString kNothingLoaded = QStringLiteral("Nothing loaded yet.\r\n");
 
 }  // namespace
 
-TForm14::TForm14(QWidget *owner)
-    : TForm(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(nullptr) {
+TutorialLibraryWindow::TutorialLibraryWindow(QWidget *owner)
+    : AppWindow(owner, QStringLiteral("Vexo Tutorials"), {200, 121}, kClientSize), catalogue_(nullptr) {
     setObjectName(QStringLiteral("Form14"));
     setFont(fonts::msSansSerif());
 }
 
-TForm14::TForm14(QWidget *owner, const tutorials::Catalogue &catalogue) : TForm14(owner) { catalogue_ = &catalogue; }
+TutorialLibraryWindow::TutorialLibraryWindow(QWidget *owner, const tutorials::Catalogue &catalogue) : TutorialLibraryWindow(owner) { catalogue_ = &catalogue; }
 
-const tutorials::Catalogue &TForm14::catalogue() const {
+const tutorials::Catalogue &TutorialLibraryWindow::catalogue() const {
     return catalogue_ ? *catalogue_ : tutorials::Catalogue::builtIn();
 }
 
-void TForm14::buildWindow() {
+void TutorialLibraryWindow::buildWindow() {
     client = new GraphicPanel(this);
     client->setGeometry(QRect(QPoint(0, 0), kClientSize));
     QPalette palette = client->palette();
@@ -88,7 +88,7 @@ void TForm14::buildWindow() {
     ListBox1->setFocus();  // the first control of the tab order has the focus when the window first opens
 }
 
-QListWidget *TForm14::titleList(int page, const QRect &geometry) {
+QListWidget *TutorialLibraryWindow::titleList(int page, const QRect &geometry) {
     auto *list = new QListWidget(client);
     list->setObjectName(page == 1 ? QStringLiteral("ListBox1") : QStringLiteral("ListBox2"));
     list->setAccessibleName(QStringLiteral("Page %1").arg(page));
@@ -107,7 +107,7 @@ QListWidget *TForm14::titleList(int page, const QRect &geometry) {
 // Asks every position of the page, in order, and shows the entry of each
 // selected one. The credit label and the body view are written only when their
 // text differs, so an unedited view keeps its caret and scroll position.
-void TForm14::SelectionStep(QListWidget *list, int page) {
+void TutorialLibraryWindow::SelectionStep(QListWidget *list, int page) {
     for (int position = 0; position < list->count(); ++position) {
         if (!list->item(position)->isSelected())
             continue;
@@ -122,15 +122,15 @@ void TForm14::SelectionStep(QListWidget *list, int page) {
     }
 }
 
-void TForm14::ListBox1Click() { SelectionStep(ListBox1, 1); }
+void TutorialLibraryWindow::ListBox1Click() { SelectionStep(ListBox1, 1); }
 
-void TForm14::ListBox2Click() { SelectionStep(ListBox2, 2); }
+void TutorialLibraryWindow::ListBox2Click() { SelectionStep(ListBox2, 2); }
 
-void TForm14::Button1Click() { emit saveToFileRequested(); }
+void TutorialLibraryWindow::Button1Click() { emit saveToFileRequested(); }
 
-void TForm14::Button2Click() { windows::Close(this); }
+void TutorialLibraryWindow::Button2Click() { windows::Close(this); }
 
-void TForm14::Button3Click() {
+void TutorialLibraryWindow::Button3Click() {
     ListBox2->setVisible(false);
     ListBox2->setEnabled(false);
     ListBox1->setVisible(true);
@@ -139,7 +139,7 @@ void TForm14::Button3Click() {
     Button3->setEnabled(false);
 }
 
-void TForm14::Button4Click() {
+void TutorialLibraryWindow::Button4Click() {
     ListBox1->setVisible(false);
     ListBox1->setEnabled(false);
     ListBox2->setVisible(true);
@@ -149,10 +149,10 @@ void TForm14::Button4Click() {
 }
 
 // Before the window is built its body view and credit would hold their start texts.
-QString TForm14::bodyViewText() const {
+QString TutorialLibraryWindow::bodyViewText() const {
     return MemoX ? bodytext::fromView(MemoX->document()->toRawText()) : kNothingLoaded;
 }
 
-QString TForm14::creditText() const { return client ? client->labelText(kCredit) : QString(); }
+QString TutorialLibraryWindow::creditText() const { return client ? client->labelText(kCredit) : QString(); }
 
-void TForm14::SaveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }
+void TutorialLibraryWindow::SaveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }

@@ -8,10 +8,10 @@
 #include "app/graphic_panel.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "main_window/tform1.h"
+#include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "tutorials/body_text.h"
-#include "tutorials/tform14.h"
+#include "tutorials/tutorial_library_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,13 +72,13 @@ void clickTitle(QListWidget *list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void goToPage(TForm14 *window, int page) {
+void goToPage(TutorialLibraryWindow *window, int page) {
     QPushButton *button = page == 1 ? window->Button3 : window->Button4;
     if (button->isEnabled())
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QByteArray exported(const TForm14 *window) {
+QByteArray exported(const TutorialLibraryWindow *window) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("tutorial.txt"));
     window->SaveBodyTo(name);
@@ -92,7 +92,7 @@ struct PageState {
     bool list1Shown, list1Enabled, list2Shown, list2Enabled, page1Enabled, page2Enabled;
 };
 
-void comparePage(TForm14 *w, int page) {
+void comparePage(TutorialLibraryWindow *w, int page) {
     const PageState expected = page == 1 ? PageState{true, true, false, false, false, true}
                                          : PageState{false, false, true, true, true, false};
     QCOMPARE(w->ListBox1->isVisibleTo(w), expected.list1Shown);
@@ -110,7 +110,7 @@ int selectedRow(QListWidget *list) {
 
 }  // namespace
 
-class TestTForm14 : public QObject {
+class TestTutorialLibraryWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -138,24 +138,24 @@ private slots:
     void focusOrder();
 
 private:
-    std::unique_ptr<TForm14> fixtureWindow();
+    std::unique_ptr<TutorialLibraryWindow> fixtureWindow();
     QStringList reported_;
 };
 
-void TestTForm14::initTestCase() {
+void TestTutorialLibraryWindow::initTestCase() {
     failures::setReporter([this](const QString &text) { reported_ << text; });
     registry::createAllWindows();
     QVERIFY(registry::windows().tutorialLibrary());
     QVERIFY(registry::windows().saveTutorialDialog());
 }
 
-void TestTForm14::cleanup() {
+void TestTutorialLibraryWindow::cleanup() {
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
     reported_.clear();
 }
 
-std::unique_ptr<TForm14> TestTForm14::fixtureWindow() {
-    auto window = std::make_unique<TForm14>(registry::windows().mainWindow(), fixture());
+std::unique_ptr<TutorialLibraryWindow> TestTutorialLibraryWindow::fixtureWindow() {
+    auto window = std::make_unique<TutorialLibraryWindow>(registry::windows().mainWindow(), fixture());
     windows::Show(window.get());
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
@@ -163,7 +163,7 @@ std::unique_ptr<TForm14> TestTForm14::fixtureWindow() {
 }
 
 // The program's window as built at its first showing, before anyone touched it.
-void TestTForm14::layout_data() {
+void TestTutorialLibraryWindow::layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("shown");
@@ -178,7 +178,7 @@ void TestTForm14::layout_data() {
     QTest::newRow("Button2") << "Button2" << QRect(528, 416, 113, 33) << true << true << "Close Window";
 }
 
-void TestTForm14::layout() {
+void TestTutorialLibraryWindow::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(bool, shown);
@@ -200,7 +200,7 @@ void TestTForm14::layout() {
     }
 }
 
-void TestTForm14::labelsAndTitleRows() {
+void TestTutorialLibraryWindow::labelsAndTitleRows() {
     GraphicPanel *client = registry::windows().tutorialLibrary()->client;
     QCOMPARE(client->labelNames(), (QStringList{"Label1", "Label2", "Label3"}));
     QCOMPARE(client->labelText("Label1"), QStringLiteral("Tutorials"));
@@ -234,7 +234,7 @@ void TestTForm14::labelsAndTitleRows() {
 // is designed with (within a pixel or two: the stand-in fonts round their
 // letters' widths differently), the credit clear of its caption, and titles
 // that show whole.
-void TestTForm14::textsFitTheirPlaces() {
+void TestTutorialLibraryWindow::textsFitTheirPlaces() {
     SKIP_WITHOUT_DESIGNED_FACES();
     windows::Show(registry::windows().tutorialLibrary());
     QVERIFY(QTest::qWaitForWindowExposed(registry::windows().tutorialLibrary()));
@@ -263,10 +263,10 @@ void TestTForm14::textsFitTheirPlaces() {
     windows::Close(registry::windows().tutorialLibrary());
 }
 
-void TestTForm14::exportBeforeAnyPick() {
+void TestTutorialLibraryWindow::exportBeforeAnyPick() {
     // A window never opened exports the same start text as one never picked from.
     {
-        TForm14 unopened(registry::windows().mainWindow(), fixture());
+        TutorialLibraryWindow unopened(registry::windows().mainWindow(), fixture());
         QCOMPARE(exported(&unopened), QByteArray("Nothing loaded yet.\r\n"));
         QCOMPARE(unopened.creditText(), QString());
         QVERIFY(!unopened.isBuilt());
@@ -277,14 +277,14 @@ void TestTForm14::exportBeforeAnyPick() {
     QCOMPARE(bytes.size(), 21);
 }
 
-void TestTForm14::everyTitleShowsItsEntry_data() {
+void TestTutorialLibraryWindow::everyTitleShowsItsEntry_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("position");
     for (const CatalogueEntry &e : Catalogue::builtIn().entries())
         QTest::addRow("p%d %02d %s", e.page, e.position, qPrintable(e.title)) << e.page << e.position;
 }
 
-void TestTForm14::everyTitleShowsItsEntry() {
+void TestTutorialLibraryWindow::everyTitleShowsItsEntry() {
     QFETCH(int, page);
     QFETCH(int, position);
     const Catalogue &catalogue = Catalogue::builtIn();
@@ -306,7 +306,7 @@ void TestTForm14::everyTitleShowsItsEntry() {
     QCOMPARE(exported(registry::windows().tutorialLibrary()), body.toUtf8());
 }
 
-void TestTForm14::saveToFileShowsTheOneDialog() {
+void TestTutorialLibraryWindow::saveToFileShowsTheOneDialog() {
     windows::Show(registry::windows().tutorialLibrary());
     QVERIFY(QTest::qWaitForWindowActive(registry::windows().tutorialLibrary()));
     QTest::mouseClick(registry::windows().tutorialLibrary()->Button1, Qt::LeftButton);
@@ -326,7 +326,7 @@ void TestTForm14::saveToFileShowsTheOneDialog() {
     windows::Close(registry::windows().saveTutorialDialog());
 }
 
-void TestTForm14::keyboardMoveShowsEntry() {
+void TestTutorialLibraryWindow::keyboardMoveShowsEntry() {
     auto w = fixtureWindow();
     clickTitle(w->ListBox1, 0);
     QCOMPARE(w->creditText(), QStringLiteral("Ann"));
@@ -340,7 +340,7 @@ void TestTForm14::keyboardMoveShowsEntry() {
     QCOMPARE(w->bodyViewText(), longBody());
 }
 
-void TestTForm14::samePickKeepsUneditedView() {
+void TestTutorialLibraryWindow::samePickKeepsUneditedView() {
     auto w = fixtureWindow();
     clickTitle(w->ListBox1, 1);
     QPlainTextEdit *view = w->MemoX;
@@ -363,7 +363,7 @@ void TestTForm14::samePickKeepsUneditedView() {
     QCOMPARE(w->bodyViewText(), longBody());
 }
 
-void TestTForm14::editedViewRestoredBySamePick() {
+void TestTutorialLibraryWindow::editedViewRestoredBySamePick() {
     auto w = fixtureWindow();
     clickTitle(w->ListBox1, 2);
     w->MemoX->setFocus();
@@ -376,7 +376,7 @@ void TestTForm14::editedViewRestoredBySamePick() {
     QCOMPARE(w->creditText(), QStringLiteral("Cy"));
 }
 
-void TestTForm14::lonelyBreaksStayInsideLines() {
+void TestTutorialLibraryWindow::lonelyBreaksStayInsideLines() {
     auto w = fixtureWindow();
     clickTitle(w->ListBox1, 2);
     const QTextDocument *document = w->MemoX->document();
@@ -390,7 +390,7 @@ void TestTForm14::lonelyBreaksStayInsideLines() {
 }
 
 // What the export file holds, byte for byte, after a few things a user does.
-void TestTForm14::exportFile_data() {
+void TestTutorialLibraryWindow::exportFile_data() {
     QTest::addColumn<int>("pick");  // page-1 position, or -1 for none
     QTest::addColumn<QString>("typed");  // typed at the end of the first line; '\n' is Enter
     QTest::addColumn<QByteArray>("bytes");
@@ -406,7 +406,7 @@ void TestTForm14::exportFile_data() {
     QTest::newRow("long body") << 1 << QString() << longBody().toUtf8();
 }
 
-void TestTForm14::exportFile() {
+void TestTutorialLibraryWindow::exportFile() {
     QFETCH(int, pick);
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
@@ -433,7 +433,7 @@ void TestTForm14::exportFile() {
 
 // Paging changes six properties and nothing else: both selections, the credit
 // and the view stay, even when the view shows the other page's entry.
-void TestTForm14::pagingKeepsSelectionsAndView() {
+void TestTutorialLibraryWindow::pagingKeepsSelectionsAndView() {
     auto w = fixtureWindow();
     comparePage(w.get(), 1);
     QTest::mouseClick(w->Button3, Qt::LeftButton);  // disabled on page 1
@@ -465,13 +465,13 @@ void TestTForm14::pagingKeepsSelectionsAndView() {
     QCOMPARE(selectedRow(w->ListBox2), 1);
 }
 
-void TestTForm14::hideAndShowKeepEverything_data() {
+void TestTutorialLibraryWindow::hideAndShowKeepEverything_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Close Window") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestTForm14::hideAndShowKeepEverything() {
+void TestTutorialLibraryWindow::hideAndShowKeepEverything() {
     QFETCH(bool, closeBox);
     auto w = fixtureWindow();
     QTest::mouseClick(w->Button4, Qt::LeftButton);
@@ -501,14 +501,14 @@ void TestTForm14::hideAndShowKeepEverything() {
     QCOMPARE(w->MemoX->textCursor().position(), caret);
 }
 
-void TestTForm14::focusOrder_data() {
+void TestTutorialLibraryWindow::focusOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("cycle");
     QTest::newRow("page 1") << 1 << QStringList{"ListBox1", "MemoX", "Button1", "Button2", "Button4"};
     QTest::newRow("page 2") << 2 << QStringList{"MemoX", "Button1", "Button2", "ListBox2", "Button3"};
 }
 
-void TestTForm14::focusOrder() {
+void TestTutorialLibraryWindow::focusOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, cycle);
     auto w = fixtureWindow();
@@ -525,5 +525,5 @@ void TestTForm14::focusOrder() {
     QCOMPARE(visited, cycle + cycle);
 }
 
-QTEST_MAIN(TestTForm14)
-#include "test_tform14.moc"
+QTEST_MAIN(TestTutorialLibraryWindow)
+#include "test_tutorial_library_window.moc"

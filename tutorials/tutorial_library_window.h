@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial library window: two pages of titles, the author of the shown
 // tutorial and its text in an editable body view, which can be saved to a file.
-#include "app/tform.h"
+#include "app/app_window.h"
 #include "tutorials/catalogue.h"
 
 class GraphicPanel;
@@ -9,13 +9,13 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class TForm14 : public TForm {
+class TutorialLibraryWindow : public AppWindow {
     Q_OBJECT
 public:
     // The program's window shows the catalogue built into the program, read
     // when the window is first shown; the second form shows another one.
-    explicit TForm14(QWidget *owner);
-    TForm14(QWidget *owner, const tutorials::Catalogue &catalogue);
+    explicit TutorialLibraryWindow(QWidget *owner);
+    TutorialLibraryWindow(QWidget *owner, const tutorials::Catalogue &catalogue);
 
     // Writes the body view's text as it stands now to the named file: every
     // line followed by CR LF, UTF-8.
