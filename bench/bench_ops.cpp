@@ -13,7 +13,7 @@
 // word lists with that many entries (wordlist1.txt and wordlist2.txt in a
 // temporary directory), creates the program's windows, shows the main window
 // and lets its first activation load them. Then, both lists unchanged:
-//   idle            one 100 ms refresh, MainWindow::Timer1Timer
+//   idle            one 100 ms refresh, MainWindow::refreshCounts
 //   generate        one click on generate; the count fields hold 100, so every
 //                   draw fetches one of the first 100 entries, which are the same
 //                   at every size, and the clock is a fixed sequence
@@ -91,7 +91,7 @@ void startProgram() {
     });
     QApplication::setCursorFlashTime(0);  // a steady caret: no blink timer between measures
     registry::createAllWindows();
-    registry::windows().mainWindow()->Timer1->stop();  // refreshes happen only where a measure asks for one
+    registry::windows().mainWindow()->refreshTimer->stop();  // refreshes happen only where a measure asks for one
     windows::Show(registry::windows().mainWindow());
     QElapsedTimer waited;
     waited.start();
@@ -99,7 +99,7 @@ void startProgram() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!registry::windows().mainWindow()->firstLoadDone())
         registry::windows().mainWindow()->windowActivated();  // a platform that did not activate the window
-    registry::windows().mainWindow()->Timer1Timer();
+    registry::windows().mainWindow()->refreshCounts();
     processEvents();
 }
 
@@ -112,8 +112,8 @@ struct Op {
 
 // The caret at the end of a line of list 1, scrolled into view.
 void placeCaret(int line) {
-    const ListText &text = registry::windows().mainWindow()->Memo3->lines();
-    registry::windows().mainWindow()->Memo3->setCaretPosition(text.offsetOf({line, int(text.lineText(line).size())}));
+    const ListText &text = registry::windows().mainWindow()->listPane1->lines();
+    registry::windows().mainWindow()->listPane1->setCaretPosition(text.offsetOf({line, int(text.lineText(line).size())}));
     processEvents();
 }
 
@@ -121,26 +121,26 @@ std::vector<Op> makeOps(int entries) {
     // A clock that steps through a fixed sequence of times of day.
     auto tick = std::make_shared<std::uint32_t>(0);
     registry::windows().mainWindow()->random() = RandomSource([tick] { return (*tick += 37) % 86400000u; });
-    auto key = [](Qt::Key k) { QTest::keyClick(registry::windows().mainWindow()->Memo3, k); };
-    registry::windows().mainWindow()->Memo3->setFocus();
+    auto key = [](Qt::Key k) { QTest::keyClick(registry::windows().mainWindow()->listPane1, k); };
+    registry::windows().mainWindow()->listPane1->setFocus();
     placeCaret(bench::shortMiddleLine(entries));
     // What the user would type into the count fields to draw from the first 100.
     auto firstHundred = [] {
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("100"));
-        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("100"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("100"));
+        registry::windows().mainWindow()->countField2->setText(QStringLiteral("100"));
     };
-    auto refresh = [] { registry::windows().mainWindow()->Timer1Timer(); };
+    auto refresh = [] { registry::windows().mainWindow()->refreshCounts(); };
     const std::function<void()> nothing;
     return {
-        {"idle", [] { registry::windows().mainWindow()->Timer1Timer(); }, refresh, nothing},
-        {"generate", [] { registry::windows().mainWindow()->BtGenerateClick(); }, firstHundred, nothing},
-        {"generate+paint", [] { registry::windows().mainWindow()->BtGenerateClick(); processEvents(); }, firstHundred, nothing},
-        {"typing", [key] { key(Qt::Key_X); registry::windows().mainWindow()->Timer1Timer(); }, refresh, [key] { key(Qt::Key_Backspace); }},
-        {"typing+paint", [key] { key(Qt::Key_X); processEvents(); registry::windows().mainWindow()->Timer1Timer(); }, refresh,
+        {"idle", [] { registry::windows().mainWindow()->refreshCounts(); }, refresh, nothing},
+        {"generate", [] { registry::windows().mainWindow()->generate(); }, firstHundred, nothing},
+        {"generate+paint", [] { registry::windows().mainWindow()->generate(); processEvents(); }, firstHundred, nothing},
+        {"typing", [key] { key(Qt::Key_X); registry::windows().mainWindow()->refreshCounts(); }, refresh, [key] { key(Qt::Key_Backspace); }},
+        {"typing+paint", [key] { key(Qt::Key_X); processEvents(); registry::windows().mainWindow()->refreshCounts(); }, refresh,
          [key] { key(Qt::Key_Backspace); processEvents(); }},
-        {"backspace", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->Timer1Timer(); }, [key] { key(Qt::Key_X); },
+        {"backspace", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->refreshCounts(); }, [key] { key(Qt::Key_X); },
          [key] { key(Qt::Key_X); }},
-        {"backspace-widest", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->Timer1Timer(); },
+        {"backspace-widest", [key] { key(Qt::Key_Backspace); registry::windows().mainWindow()->refreshCounts(); },
          [key, entries] {
              placeCaret(bench::widestMiddleLine(entries));
              key(Qt::Key_X);
@@ -166,7 +166,7 @@ int runSize(int argc, char *argv[], int entries, bool underCallgrind) {
         !writeFile(dir.filePath(QStringLiteral("wordlist2.txt")), list) || !QDir::setCurrent(dir.path()))
         return 2;
     startProgram();
-    std::printf("count1 %d\ncount2 %d\n", registry::windows().mainWindow()->Memo3->Count(), registry::windows().mainWindow()->Memo4->Count());
+    std::printf("count1 %d\ncount2 %d\n", registry::windows().mainWindow()->listPane1->Count(), registry::windows().mainWindow()->listPane2->Count());
 
     for (const Op &op : makeOps(entries)) {
         const int reps = repetitions(op.name, underCallgrind);
@@ -319,8 +319,8 @@ int runCommands(int argc, char *argv[]) {
     for (int i = 0; i < 40; ++i) {
         QElapsedTimer t;
         t.start();
-        registry::windows().mainWindow()->SelectMode(i % 2 ? modes::Mode::GameTitle : modes::Mode::Hero);
-        registry::windows().mainWindow()->Timer1Timer();
+        registry::windows().mainWindow()->selectMode(i % 2 ? modes::Mode::GameTitle : modes::Mode::Hero);
+        registry::windows().mainWindow()->refreshCounts();
         processEvents();
         modeMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }

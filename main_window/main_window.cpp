@@ -80,8 +80,8 @@ MainWindow::MainWindow() : AppWindow(nullptr, identity::kMainCaption, {205, 179}
     setWindowIcon(sizedicon::fromFiles(castle));
     buildMenu();
     client = new GraphicPanel(this);
-    const int menuHeight = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, kClientSize.width(), menuHeight);
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, kClientSize.width(), menuHeight);
     client->setGeometry(QRect(QPoint(0, menuHeight), kClientSize));
     setFixedSize(kClientSize.width(), kClientSize.height() + menuHeight);
     QPalette palette = client->palette();
@@ -92,12 +92,12 @@ MainWindow::MainWindow() : AppWindow(nullptr, identity::kMainCaption, {205, 179}
     addOtherNames();
     addNameKeeping();
     addActions(menuCommands());
-    connect(client, &GraphicPanel::backgroundClicked, this, failures::guarded([this] { FormClick(); }));
+    connect(client, &GraphicPanel::backgroundClicked, this, failures::guarded([this] { backgroundClicked(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, failures::guarded([this] { Timer1Timer(); }));
-    Timer1->start();
+    refreshTimer = new QTimer(this);
+    refreshTimer->setInterval(100);
+    connect(refreshTimer, &QTimer::timeout, this, failures::guarded([this] { refreshCounts(); }));
+    refreshTimer->start();
 }
 
 void MainWindow::buildGraphics() {
@@ -119,75 +119,75 @@ void MainWindow::buildGraphics() {
 
 void MainWindow::buildControls() {
     using modes::Mode;
-    auto modeCommand = [this](Mode mode) { return failures::guarded([this, mode] { SelectMode(mode); }); };
+    auto modeCommand = [this](Mode mode) { return failures::guarded([this, mode] { selectMode(mode); }); };
 
-    SpeedButton2 = new PictureButton(client, QStringLiteral(":/buttons/quit.png"), QStringLiteral("Quitter"), true);
-    SpeedButton2->setGeometry(8, 8, 41, 41);
-    connect(SpeedButton2, &QToolButton::clicked, this, failures::guarded([this] { Exit1Click(); }));
-    SpeedButton1 = new PictureButton(client, QStringLiteral(":/buttons/hero.png"), u8("Nom de héros"), true);
-    SpeedButton1->setGeometry(128, 8, 41, 41);
-    connect(SpeedButton1, &QToolButton::clicked, this, modeCommand(Mode::Hero));
-    SpeedButton3 = new PictureButton(client, QStringLiteral(":/buttons/game_title.png"), QStringLiteral("Titre de jeu"), true);
-    SpeedButton3->setGeometry(80, 8, 41, 41);
-    connect(SpeedButton3, &QToolButton::clicked, this, modeCommand(Mode::GameTitle));
-    SpeedButton4 = new PictureButton(client, QStringLiteral(":/buttons/item.png"), QStringLiteral("Nom d'objet"), true);
-    SpeedButton4->setGeometry(176, 8, 41, 41);
-    connect(SpeedButton4, &QToolButton::clicked, this, modeCommand(Mode::Item));
-    SpeedButton5 = new PictureButton(client, QStringLiteral(":/buttons/equipment.png"), QStringLiteral("Nom d'equipements"), false);
-    SpeedButton5->setGeometry(224, 8, 41, 41);
-    connect(SpeedButton5, &QToolButton::clicked, this, modeCommand(Mode::Equipment));
-    SpeedButton6 = new PictureButton(client, QStringLiteral(":/buttons/skill.png"), QStringLiteral("Nom de magies"), false);
-    SpeedButton6->setGeometry(272, 8, 41, 41);
-    connect(SpeedButton6, &QToolButton::clicked, this, modeCommand(Mode::Skill));
+    quitButton = new PictureButton(client, QStringLiteral(":/buttons/quit.png"), QStringLiteral("Quitter"), true);
+    quitButton->setGeometry(8, 8, 41, 41);
+    connect(quitButton, &QToolButton::clicked, this, failures::guarded([this] { quit(); }));
+    heroButton = new PictureButton(client, QStringLiteral(":/buttons/hero.png"), u8("Nom de héros"), true);
+    heroButton->setGeometry(128, 8, 41, 41);
+    connect(heroButton, &QToolButton::clicked, this, modeCommand(Mode::Hero));
+    gameTitleButton = new PictureButton(client, QStringLiteral(":/buttons/game_title.png"), QStringLiteral("Titre de jeu"), true);
+    gameTitleButton->setGeometry(80, 8, 41, 41);
+    connect(gameTitleButton, &QToolButton::clicked, this, modeCommand(Mode::GameTitle));
+    itemButton = new PictureButton(client, QStringLiteral(":/buttons/item.png"), QStringLiteral("Nom d'objet"), true);
+    itemButton->setGeometry(176, 8, 41, 41);
+    connect(itemButton, &QToolButton::clicked, this, modeCommand(Mode::Item));
+    equipmentButton = new PictureButton(client, QStringLiteral(":/buttons/equipment.png"), QStringLiteral("Nom d'equipements"), false);
+    equipmentButton->setGeometry(224, 8, 41, 41);
+    connect(equipmentButton, &QToolButton::clicked, this, modeCommand(Mode::Equipment));
+    skillButton = new PictureButton(client, QStringLiteral(":/buttons/skill.png"), QStringLiteral("Nom de magies"), false);
+    skillButton->setGeometry(272, 8, 41, 41);
+    connect(skillButton, &QToolButton::clicked, this, modeCommand(Mode::Skill));
 
-    Memo1 = resultPane(client, {200, 192, 153, 25}, Qt::AlignRight, QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Premier mot"));
-    Memo2 = resultPane(client, {352, 192, 153, 25}, Qt::AlignLeft, QStringLiteral("Memo2"));
-    Memo2->setAccessibleName(QStringLiteral("Second mot"));
-    BtGenerate = makePushButton(client, QString::fromLatin1(modes::info(Mode::GameTitle).buttonCaption), {272, 232, 161, 33});
-    connect(BtGenerate, &QPushButton::clicked, this, failures::guarded([this] { BtGenerateClick(); }));
-    Memo3 = listPane(client, {16, 96, 161, 209}, wordlists::paneFont(1), QStringLiteral("Memo3"));
-    Memo3->setAccessibleName(u8("Liste de mots n°1"));
-    Memo4 = listPane(client, {528, 96, 161, 209}, wordlists::paneFont(2), QStringLiteral("Memo4"));
-    Memo4->setAccessibleName(u8("Liste de mots n°2"));
-    Button3 = makePushButton(client, QStringLiteral("Sauvegarder"), {96, 312, 81, 33});
-    connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));
-    Edit1 = countField(client, {192, 120, 105, 21}, QStringLiteral("49"), QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(u8("Nombre de mots utilisés, liste n°1"));
-    Edit2 = countField(client, {408, 120, 105, 21}, QStringLiteral("99"), QStringLiteral("Edit2"));
-    Edit2->setAccessibleName(u8("Nombre de mots utilisés, liste n°2"));
-    Button1 = makePushButton(client, QStringLiteral("Sauvegarder"), {608, 312, 81, 33});
-    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
-    Button4 = makePushButton(client, QStringLiteral("Ouvrir"), {16, 312, 81, 33});
-    connect(Button4, &QPushButton::clicked, this, failures::guarded([this] { Button4Click(); }));
-    Button5 = makePushButton(client, QStringLiteral("Ouvrir"), {528, 312, 81, 33});
-    connect(Button5, &QPushButton::clicked, this, failures::guarded([this] { Button5Click(); }));
-    Btmale = makePushButton(client, QStringLiteral("Homme"), {320, 280, 65, 25});
-    connect(Btmale, &QPushButton::clicked, this, failures::guarded([this] { SelectGender(modes::Gender::Male); }));
-    Btmale->hide();
-    BtFemale = makePushButton(client, QStringLiteral("Femme"), {320, 304, 65, 25});
-    connect(BtFemale, &QPushButton::clicked, this, failures::guarded([this] { SelectGender(modes::Gender::Female); }));
-    BtFemale->hide();
+    resultPane1 = resultPane(client, {200, 192, 153, 25}, Qt::AlignRight, QStringLiteral("Memo1"));
+    resultPane1->setAccessibleName(QStringLiteral("Premier mot"));
+    resultPane2 = resultPane(client, {352, 192, 153, 25}, Qt::AlignLeft, QStringLiteral("Memo2"));
+    resultPane2->setAccessibleName(QStringLiteral("Second mot"));
+    generateButton = makePushButton(client, QString::fromLatin1(modes::info(Mode::GameTitle).buttonCaption), {272, 232, 161, 33});
+    connect(generateButton, &QPushButton::clicked, this, failures::guarded([this] { generate(); }));
+    listPane1 = listPane(client, {16, 96, 161, 209}, wordlists::paneFont(1), QStringLiteral("Memo3"));
+    listPane1->setAccessibleName(u8("Liste de mots n°1"));
+    listPane2 = listPane(client, {528, 96, 161, 209}, wordlists::paneFont(2), QStringLiteral("Memo4"));
+    listPane2->setAccessibleName(u8("Liste de mots n°2"));
+    saveList1Button = makePushButton(client, QStringLiteral("Sauvegarder"), {96, 312, 81, 33});
+    connect(saveList1Button, &QPushButton::clicked, this, failures::guarded([this] { saveList1(); }));
+    countField1 = countField(client, {192, 120, 105, 21}, QStringLiteral("49"), QStringLiteral("Edit1"));
+    countField1->setAccessibleName(u8("Nombre de mots utilisés, liste n°1"));
+    countField2 = countField(client, {408, 120, 105, 21}, QStringLiteral("99"), QStringLiteral("Edit2"));
+    countField2->setAccessibleName(u8("Nombre de mots utilisés, liste n°2"));
+    saveList2Button = makePushButton(client, QStringLiteral("Sauvegarder"), {608, 312, 81, 33});
+    connect(saveList2Button, &QPushButton::clicked, this, failures::guarded([this] { saveList2(); }));
+    openList1Button = makePushButton(client, QStringLiteral("Ouvrir"), {16, 312, 81, 33});
+    connect(openList1Button, &QPushButton::clicked, this, failures::guarded([this] { openList1(); }));
+    openList2Button = makePushButton(client, QStringLiteral("Ouvrir"), {528, 312, 81, 33});
+    connect(openList2Button, &QPushButton::clicked, this, failures::guarded([this] { openList2(); }));
+    maleButton = makePushButton(client, QStringLiteral("Homme"), {320, 280, 65, 25});
+    connect(maleButton, &QPushButton::clicked, this, failures::guarded([this] { selectGender(modes::Gender::Male); }));
+    maleButton->hide();
+    femaleButton = makePushButton(client, QStringLiteral("Femme"), {320, 304, 65, 25});
+    connect(femaleButton, &QPushButton::clicked, this, failures::guarded([this] { selectGender(modes::Gender::Female); }));
+    femaleButton->hide();
     // The tutorial library's button sits in the tool band, right of the mode buttons.
-    tut = makePushButton(client, QStringLiteral("Tutoriels"), {592, 12, 97, 33});
-    connect(tut, &QPushButton::clicked, this, failures::guarded([this] { tutClick(); }));
+    tutorialsButton = makePushButton(client, QStringLiteral("Tutoriels"), {592, 12, 97, 33});
+    connect(tutorialsButton, &QPushButton::clicked, this, failures::guarded([this] { openTutorials(); }));
 
     const std::pair<QWidget *, const char *> names[] = {
-        {SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"},
-        {SpeedButton4, "SpeedButton4"}, {SpeedButton5, "SpeedButton5"}, {SpeedButton6, "SpeedButton6"},
-        {BtGenerate, "BtGenerate"}, {Button1, "Button1"}, {Button3, "Button3"}, {Button4, "Button4"},
-        {Button5, "Button5"}, {Btmale, "Btmale"}, {BtFemale, "BtFemale"}, {tut, "tut"}};
+        {heroButton, "SpeedButton1"}, {quitButton, "SpeedButton2"}, {gameTitleButton, "SpeedButton3"},
+        {itemButton, "SpeedButton4"}, {equipmentButton, "SpeedButton5"}, {skillButton, "SpeedButton6"},
+        {generateButton, "BtGenerate"}, {saveList2Button, "Button1"}, {saveList1Button, "Button3"}, {openList1Button, "Button4"},
+        {openList2Button, "Button5"}, {maleButton, "Btmale"}, {femaleButton, "BtFemale"}, {tutorialsButton, "tut"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
-    QWidget *order[] = {Memo1, Memo2, BtGenerate, Memo3, Memo4, Button3, Edit1, Edit2,
-                        Button1, Button4, Button5, Btmale, BtFemale, tut};
+    QWidget *order[] = {resultPane1, resultPane2, generateButton, listPane1, listPane2, saveList1Button, countField1, countField2,
+                        saveList2Button, openList1Button, openList2Button, maleButton, femaleButton, tutorialsButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (TextPane *pane : {Memo1, Memo2})
+    for (TextPane *pane : {resultPane1, resultPane2})
         pane->ensureLaidOut();
-    for (ListPane *pane : {Memo3, Memo4})
+    for (ListPane *pane : {listPane1, listPane2})
         pane->ensureLaidOut();
-    Memo1->setFocus();  // the first control of the tab order has the focus when the window first opens
+    resultPane1->setFocus();  // the first control of the tab order has the focus when the window first opens
 }
 
 QAction *MainWindow::addCommand(QMenu *menu, const QString &caption, QKeySequence shortcut, std::function<void()> handler) {
@@ -202,49 +202,49 @@ QAction *MainWindow::addCommand(QMenu *menu, const QString &caption, QKeySequenc
 
 void MainWindow::buildMenu() {
     using modes::Mode;
-    MainMenu1 = new QMenuBar(this);
-    File1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
-    gfsd1 = addCommand(File1, u8("Ouvrir liste n°1"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { Button4Click(); });
-    OpenWordlist21 = addCommand(File1, u8("Ouvrir liste n°2"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Button5Click(); });
-    SaveWordlist11 = addCommand(File1, u8("Sauvegarder liste n°1"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { Button3Click(); });
-    SaveWordlist21 = addCommand(File1, u8("Sauvegarder liste n°2"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Button1Click(); });
-    Exit1 = addCommand(File1, QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit1Click(); });
+    menuBar = new QMenuBar(this);
+    fileMenu = menuBar->addMenu(QStringLiteral("Fichier"));
+    openList1Action = addCommand(fileMenu, u8("Ouvrir liste n°1"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { openList1(); });
+    openList2Action = addCommand(fileMenu, u8("Ouvrir liste n°2"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { openList2(); });
+    saveList1Action = addCommand(fileMenu, u8("Sauvegarder liste n°1"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { saveList1(); });
+    saveList2Action = addCommand(fileMenu, u8("Sauvegarder liste n°2"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { saveList2(); });
+    quitAction = addCommand(fileMenu, QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { quit(); });
 
-    SelectTool1 = MainMenu1->addMenu(QStringLiteral("Outils"));
-    GameTitleCreator1 = addCommand(SelectTool1, u8("Générateur de noms de titre"), {}, [this] { SelectMode(Mode::GameTitle); });
-    HeroNameCreator2 = addCommand(SelectTool1, u8("Générateur de noms de héro"), {}, [this] { SelectMode(Mode::Hero); });
-    HeroNameCreator1 = addCommand(SelectTool1, u8("Générateur de noms d'objets"), {}, [this] { SelectMode(Mode::Item); });
-    EquipmentNameCreator1 = addCommand(SelectTool1, u8("Générateur de noms d'équipement"), {}, [this] { SelectMode(Mode::Equipment); });
-    SkillNameCreator1 = addCommand(SelectTool1, u8("Générateur de noms de magie"), {}, [this] { SelectMode(Mode::Skill); });
+    toolsMenu = menuBar->addMenu(QStringLiteral("Outils"));
+    gameTitleModeAction = addCommand(toolsMenu, u8("Générateur de noms de titre"), {}, [this] { selectMode(Mode::GameTitle); });
+    heroModeAction = addCommand(toolsMenu, u8("Générateur de noms de héro"), {}, [this] { selectMode(Mode::Hero); });
+    itemModeAction = addCommand(toolsMenu, u8("Générateur de noms d'objets"), {}, [this] { selectMode(Mode::Item); });
+    equipmentModeAction = addCommand(toolsMenu, u8("Générateur de noms d'équipement"), {}, [this] { selectMode(Mode::Equipment); });
+    skillModeAction = addCommand(toolsMenu, u8("Générateur de noms de magie"), {}, [this] { selectMode(Mode::Skill); });
 
-    Version1 = MainMenu1->addMenu(QStringLiteral("Version"));
-    Version2 = addCommand(Version1, QStringLiteral("Version"), {}, [this] { Version2Click(); });
-    Credits1 = addCommand(Version1, QStringLiteral("Credits"), {}, [this] { Credits1Click(); });
-    Whatsnew1 = addCommand(Version1, QStringLiteral("Quoi de neuf ?"), {}, [this] { Whatsnew1Click(); });
-    KnownBugs1 = addCommand(Version1, QStringLiteral("Connaitre les bugs"), {}, [this] { KnownBugs1Click(); });
+    versionMenu = menuBar->addMenu(QStringLiteral("Version"));
+    versionAction = addCommand(versionMenu, QStringLiteral("Version"), {}, [this] { showVersion(); });
+    creditsAction = addCommand(versionMenu, QStringLiteral("Credits"), {}, [this] { showCredits(); });
+    whatsNewAction = addCommand(versionMenu, QStringLiteral("Quoi de neuf ?"), {}, [this] { showWhatsNew(); });
+    knownBugsAction = addCommand(versionMenu, QStringLiteral("Connaitre les bugs"), {}, [this] { showKnownBugs(); });
 
-    Help1 = MainMenu1->addMenu(QStringLiteral("Aide"));
-    Support1 = addCommand(Help1, QStringLiteral("Support"), {}, [this] { Support1Click(); });
-    Tutorials1 = addCommand(Help1, QStringLiteral("Tutoriels"), {}, [this] { tutClick(); });
+    helpMenu = menuBar->addMenu(QStringLiteral("Aide"));
+    supportAction = addCommand(helpMenu, QStringLiteral("Support"), {}, [this] { showSupport(); });
+    tutorialsAction = addCommand(helpMenu, QStringLiteral("Tutoriels"), {}, [this] { openTutorials(); });
 
     const std::pair<QAction *, const char *> names[] = {
-        {gfsd1, "gfsd1"}, {OpenWordlist21, "OpenWordlist21"}, {SaveWordlist11, "SaveWordlist11"},
-        {SaveWordlist21, "SaveWordlist21"}, {Exit1, "Exit1"}, {GameTitleCreator1, "GameTitleCreator1"},
-        {HeroNameCreator2, "HeroNameCreator2"}, {HeroNameCreator1, "HeroNameCreator1"},
-        {EquipmentNameCreator1, "EquipmentNameCreator1"}, {SkillNameCreator1, "SkillNameCreator1"},
-        {Version2, "Version2"}, {Credits1, "Credits1"}, {Whatsnew1, "Whatsnew1"}, {KnownBugs1, "KnownBugs1"},
-        {Support1, "Support1"}, {Tutorials1, "Tutorials1"}};
+        {openList1Action, "gfsd1"}, {openList2Action, "OpenWordlist21"}, {saveList1Action, "SaveWordlist11"},
+        {saveList2Action, "SaveWordlist21"}, {quitAction, "Exit1"}, {gameTitleModeAction, "GameTitleCreator1"},
+        {heroModeAction, "HeroNameCreator2"}, {itemModeAction, "HeroNameCreator1"},
+        {equipmentModeAction, "EquipmentNameCreator1"}, {skillModeAction, "SkillNameCreator1"},
+        {versionAction, "Version2"}, {creditsAction, "Credits1"}, {whatsNewAction, "Whatsnew1"}, {knownBugsAction, "KnownBugs1"},
+        {supportAction, "Support1"}, {tutorialsAction, "Tutorials1"}};
     for (const auto &[action, name] : names)
         action->setObjectName(QString::fromLatin1(name));
 }
 
 QList<QAction *> MainWindow::menuCommands() const {
-    return {gfsd1, OpenWordlist21, SaveWordlist11, SaveWordlist21, Exit1};
+    return {openList1Action, openList2Action, saveList1Action, saveList2Action, quitAction};
 }
 
 QString MainWindow::heading() const { return client->labelText(QStringLiteral("Label5")); }
 
-void MainWindow::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
+void MainWindow::showCount(QLineEdit *field, int count, ShownCount &shown) {
     if (count != shown.count) {
         shown.count = count;
         shown.text = QString::number(count);
@@ -254,33 +254,33 @@ void MainWindow::ShowCount(QLineEdit *field, int count, ShownCount &shown) {
         field->setText(shown.text);
 }
 
-void MainWindow::RefreshCounts() {
-    ShowCount(Edit1, Memo3->Count(), shown1_);
-    ShowCount(Edit2, Memo4->Count(), shown2_);
+void MainWindow::showCounts() {
+    showCount(countField1, listPane1->Count(), shown1_);
+    showCount(countField2, listPane2->Count(), shown2_);
 }
 
-void MainWindow::Timer1Timer() { RefreshCounts(); }
+void MainWindow::refreshCounts() { showCounts(); }
 
-void MainWindow::FormClick() { RefreshCounts(); }
+void MainWindow::backgroundClicked() { showCounts(); }
 
 void MainWindow::windowActivated() {
     if (firstLoadDone_)
         return;
-    Memo3->Load(QString::fromLatin1(modes::kStartLists.list1File));
-    Memo4->Load(QString::fromLatin1(modes::kStartLists.list2File));
-    Edit1->setText(QString::number(Memo3->Count()));
-    Edit2->setText(QString::number(Memo4->Count()));
+    listPane1->Load(QString::fromLatin1(modes::kStartLists.list1File));
+    listPane2->Load(QString::fromLatin1(modes::kStartLists.list2File));
+    countField1->setText(QString::number(listPane1->Count()));
+    countField2->setText(QString::number(listPane2->Count()));
     firstLoadDone_ = true;
 }
 
-void MainWindow::BtGenerateClick() {
-    const QString count1 = Edit1->text();
-    const QString count2 = Edit2->text();
-    const QString before1 = Memo1->lines().plainText();
-    const QString before2 = Memo2->lines().plainText();
+void MainWindow::generate() {
+    const QString count1 = countField1->text();
+    const QString count2 = countField2->text();
+    const QString before1 = resultPane1->lines().plainText();
+    const QString before2 = resultPane2->lines().plainText();
     try {
-        namegen::generate(random_, {count1, Memo3->lines(), Memo1->lines(), namegen::kSlotsList1},
-                          {count2, Memo4->lines(), Memo2->lines(), namegen::kSlotsList2});
+        namegen::generate(random_, {count1, listPane1->lines(), resultPane1->lines(), namegen::kSlotsList1},
+                          {count2, listPane2->lines(), resultPane2->lines(), namegen::kSlotsList2});
     } catch (...) {
         recordNameIfChanged(before1, before2);  // list 1's new entry stays shown, so it counts
         throw;
@@ -288,47 +288,47 @@ void MainWindow::BtGenerateClick() {
     recordNameIfChanged(before1, before2);
 }
 
-void MainWindow::SelectMode(modes::Mode mode) {
+void MainWindow::selectMode(modes::Mode mode) {
     const modes::ModeInfo &m = modes::info(mode);
-    Memo3->Load(QString::fromLatin1(m.list1File));
-    Memo4->Load(QString::fromLatin1(m.list2File));
+    listPane1->Load(QString::fromLatin1(m.list1File));
+    listPane2->Load(QString::fromLatin1(m.list2File));
     client->setLabelText(QStringLiteral("Label5"), QString::fromLatin1(m.heading));
-    BtGenerate->setText(QString::fromLatin1(m.buttonCaption));
-    Memo1->Replace(0, QString());
-    Memo2->Replace(0, QString());
-    Btmale->setVisible(m.genderButtons);
-    BtFemale->setVisible(m.genderButtons);
+    generateButton->setText(QString::fromLatin1(m.buttonCaption));
+    resultPane1->Replace(0, QString());
+    resultPane2->Replace(0, QString());
+    maleButton->setVisible(m.genderButtons);
+    femaleButton->setVisible(m.genderButtons);
 }
 
-void MainWindow::SelectGender(modes::Gender gender) {
+void MainWindow::selectGender(modes::Gender gender) {
     const modes::FilePair files = modes::genderFiles(gender);
-    Memo3->Load(QString::fromLatin1(files.list1File));
-    Memo4->Load(QString::fromLatin1(files.list2File));
+    listPane1->Load(QString::fromLatin1(files.list1File));
+    listPane2->Load(QString::fromLatin1(files.list2File));
 }
 
-void MainWindow::Exit1Click() { windows::Close(this); }
-void MainWindow::Button4Click() { emit openList1Requested(); }
-void MainWindow::Button3Click() { emit saveList1Requested(); }
-void MainWindow::Button5Click() { emit openList2Requested(); }
-void MainWindow::Button1Click() { emit saveList2Requested(); }
-void MainWindow::tutClick() { emit tutorialsRequested(); }
-void MainWindow::Version2Click() { emit versionRequested(); }
-void MainWindow::Credits1Click() { emit creditsRequested(); }
-void MainWindow::Whatsnew1Click() { emit whatsNewRequested(); }
-void MainWindow::Support1Click() { emit supportRequested(); }
-void MainWindow::KnownBugs1Click() { emit knownBugsRequested(); }
+void MainWindow::quit() { windows::Close(this); }
+void MainWindow::openList1() { emit openList1Requested(); }
+void MainWindow::saveList1() { emit saveList1Requested(); }
+void MainWindow::openList2() { emit openList2Requested(); }
+void MainWindow::saveList2() { emit saveList2Requested(); }
+void MainWindow::openTutorials() { emit tutorialsRequested(); }
+void MainWindow::showVersion() { emit versionRequested(); }
+void MainWindow::showCredits() { emit creditsRequested(); }
+void MainWindow::showWhatsNew() { emit whatsNewRequested(); }
+void MainWindow::showSupport() { emit supportRequested(); }
+void MainWindow::showKnownBugs() { emit knownBugsRequested(); }
 
 // Other kinds of names ----------------------------------------------------
 
 void MainWindow::addOtherNames() {
-    SelectTool1->addSeparator();
-    OtherNames1 = SelectTool1->addMenu(QStringLiteral("Autres noms"));
-    OtherNames1->setObjectName(QStringLiteral("OtherNames1"));
+    toolsMenu->addSeparator();
+    otherNamesMenu = toolsMenu->addMenu(QStringLiteral("Autres noms"));
+    otherNamesMenu->setObjectName(QStringLiteral("OtherNames1"));
     for (const modes::ModeInfo &kind : modes::kModes) {
         if (!kind.otherNamesItem)
             continue;
         const modes::Mode mode = kind.mode;
-        QAction *item = addCommand(OtherNames1, u8(kind.otherNamesItem), {}, [this, mode] { SelectMode(mode); });
+        QAction *item = addCommand(otherNamesMenu, u8(kind.otherNamesItem), {}, [this, mode] { selectMode(mode); });
         QString name = QString::fromLatin1(kind.key);
         name[0] = name[0].toUpper();
         item->setObjectName(name + QStringLiteral("NameCreator1"));
@@ -338,25 +338,25 @@ void MainWindow::addOtherNames() {
 // Keeping names ------------------------------------------------------------
 
 void MainWindow::addNameKeeping() {
-    SelectTool1->addSeparator();
-    GeneratedNames1 = addCommand(SelectTool1, u8("Noms générés"), {}, [this] { GeneratedNames1Click(); });
-    GeneratedNames1->setObjectName(QStringLiteral("GeneratedNames1"));
-    CopyName1 = new QAction(QStringLiteral("Copier le nom"), this);
-    CopyName1->setObjectName(QStringLiteral("CopyName1"));
-    connect(CopyName1, &QAction::triggered, this, failures::guarded([this] { CopyName1Click(); }));
-    Memo1->addAction(CopyName1);
-    Memo2->addAction(CopyName1);
+    toolsMenu->addSeparator();
+    generatedNamesAction = addCommand(toolsMenu, u8("Noms générés"), {}, [this] { showGeneratedNames(); });
+    generatedNamesAction->setObjectName(QStringLiteral("GeneratedNames1"));
+    copyNameAction = new QAction(QStringLiteral("Copier le nom"), this);
+    copyNameAction->setObjectName(QStringLiteral("CopyName1"));
+    connect(copyNameAction, &QAction::triggered, this, failures::guarded([this] { copyName(); }));
+    resultPane1->addAction(copyNameAction);
+    resultPane2->addAction(copyNameAction);
 }
 
-QString MainWindow::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }
+QString MainWindow::shownName() { return names::shownName(resultPane1->Line(0), resultPane2->Line(0)); }
 
 void MainWindow::recordNameIfChanged(const QString &before1, const QString &before2) {
     // The registry hands the name to the names window's record; a main window
     // made on its own keeps none.
-    const bool changed = Memo1->lines().plainText() != before1 || Memo2->lines().plainText() != before2;
+    const bool changed = resultPane1->lines().plainText() != before1 || resultPane2->lines().plainText() != before2;
     if (changed)
         emit nameGenerated(shownName());
 }
 
-void MainWindow::GeneratedNames1Click() { emit generatedNamesRequested(); }
-void MainWindow::CopyName1Click() { names::copyToClipboard(shownName()); }
+void MainWindow::showGeneratedNames() { emit generatedNamesRequested(); }
+void MainWindow::copyName() { names::copyToClipboard(shownName()); }

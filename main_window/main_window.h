@@ -26,26 +26,26 @@ public:
 
     // Controls, by their names in the window's design.
     GraphicPanel *client = nullptr;  // the client area with the shapes and labels
-    PictureButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
-                  *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;
-    TextPane *Memo1 = nullptr, *Memo2 = nullptr;
-    ListPane *Memo3 = nullptr, *Memo4 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
-    QPushButton *BtGenerate = nullptr, *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-                *Button5 = nullptr, *Btmale = nullptr, *BtFemale = nullptr, *tut = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr, *SelectTool1 = nullptr, *Version1 = nullptr, *Help1 = nullptr;
-    QAction *gfsd1 = nullptr, *OpenWordlist21 = nullptr, *SaveWordlist11 = nullptr, *SaveWordlist21 = nullptr,
-            *Exit1 = nullptr, *GameTitleCreator1 = nullptr, *HeroNameCreator2 = nullptr, *HeroNameCreator1 = nullptr,
-            *EquipmentNameCreator1 = nullptr, *SkillNameCreator1 = nullptr, *Version2 = nullptr, *Credits1 = nullptr,
-            *Whatsnew1 = nullptr, *KnownBugs1 = nullptr, *Support1 = nullptr, *Tutorials1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    PictureButton *heroButton = nullptr, *quitButton = nullptr, *gameTitleButton = nullptr,
+                  *itemButton = nullptr, *equipmentButton = nullptr, *skillButton = nullptr;
+    TextPane *resultPane1 = nullptr, *resultPane2 = nullptr;
+    ListPane *listPane1 = nullptr, *listPane2 = nullptr;
+    QLineEdit *countField1 = nullptr, *countField2 = nullptr;
+    QPushButton *generateButton = nullptr, *saveList2Button = nullptr, *saveList1Button = nullptr, *openList1Button = nullptr,
+                *openList2Button = nullptr, *maleButton = nullptr, *femaleButton = nullptr, *tutorialsButton = nullptr;
+    QMenuBar *menuBar = nullptr;
+    QMenu *fileMenu = nullptr, *toolsMenu = nullptr, *versionMenu = nullptr, *helpMenu = nullptr;
+    QAction *openList1Action = nullptr, *openList2Action = nullptr, *saveList1Action = nullptr, *saveList2Action = nullptr,
+            *quitAction = nullptr, *gameTitleModeAction = nullptr, *heroModeAction = nullptr, *itemModeAction = nullptr,
+            *equipmentModeAction = nullptr, *skillModeAction = nullptr, *versionAction = nullptr, *creditsAction = nullptr,
+            *whatsNewAction = nullptr, *knownBugsAction = nullptr, *supportAction = nullptr, *tutorialsAction = nullptr;
+    QTimer *refreshTimer = nullptr;
     // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
     // in the result panes' context menu.
-    QAction *GeneratedNames1 = nullptr, *CopyName1 = nullptr;
+    QAction *generatedNamesAction = nullptr, *copyNameAction = nullptr;
     // The kinds of names beyond the tool band's five: "Outils" > "Autres noms",
     // one item a kind, each named after its key ("TownNameCreator1").
-    QMenu *OtherNames1 = nullptr;
+    QMenu *otherNamesMenu = nullptr;
 
     // The menu's commands; every window of the program carries them so their
     // shortcuts work wherever the focus is.
@@ -58,24 +58,24 @@ public:
     void windowActivated() override;
 
     // Handlers.
-    void BtGenerateClick();
-    void Timer1Timer();
-    void FormClick();
-    void SelectMode(modes::Mode mode);
-    void SelectGender(modes::Gender gender);
-    void Exit1Click();
-    void Button4Click();  // open list 1
-    void Button3Click();  // save list 1
-    void Button5Click();  // open list 2
-    void Button1Click();  // save list 2
-    void tutClick();
-    void Version2Click();
-    void Credits1Click();
-    void Whatsnew1Click();
-    void Support1Click();
-    void KnownBugs1Click();
-    void GeneratedNames1Click();
-    void CopyName1Click();
+    void generate();
+    void refreshCounts();
+    void backgroundClicked();
+    void selectMode(modes::Mode mode);
+    void selectGender(modes::Gender gender);
+    void quit();
+    void openList1();  // open list 1
+    void saveList1();  // save list 1
+    void openList2();  // open list 2
+    void saveList2();  // save list 2
+    void openTutorials();
+    void showVersion();
+    void showCredits();
+    void showWhatsNew();
+    void showSupport();
+    void showKnownBugs();
+    void showGeneratedNames();
+    void copyName();
 
     // The name the result panes show, as one line (empty when both are empty).
     QString shownName();
@@ -103,14 +103,14 @@ private:
     void addOtherNames();
     void addNameKeeping();
     void recordNameIfChanged(const QString &before1, const QString &before2);
-    void RefreshCounts();
+    void showCounts();
     // A count and its decimal text, kept from one refresh to the next so that
     // an unchanged count costs no new text.
     struct ShownCount {
         int count = -1;
         QString text;
     };
-    static void ShowCount(QLineEdit *field, int count, ShownCount &shown);
+    static void showCount(QLineEdit *field, int count, ShownCount &shown);
     QAction *addCommand(QMenu *menu, const QString &caption, QKeySequence shortcut, std::function<void()> handler);
 
     RandomSource random_;

@@ -89,10 +89,10 @@ Windows::Windows() {
 
     // The dialogs' targets.
     MainWindow *main = main_;
-    openList1_->setAction([main](const QString &name) { main->Memo3->Load(name); });
-    openList2_->setAction([main](const QString &name) { main->Memo4->Load(name); });
-    saveList1_->setAction([main](const QString &name) { main->Memo3->Save(name); });
-    saveList2_->setAction([main](const QString &name) { main->Memo4->Save(name); });
+    openList1_->setAction([main](const QString &name) { main->listPane1->Load(name); });
+    openList2_->setAction([main](const QString &name) { main->listPane2->Load(name); });
+    saveList1_->setAction([main](const QString &name) { main->listPane1->Save(name); });
+    saveList2_->setAction([main](const QString &name) { main->listPane2->Save(name); });
     TutorialLibraryWindow *library = tutorials_;
     TForm12 *saveTutorial = saveTutorial_;
     saveTutorial_->setAction([library](const QString &name) { library->SaveBodyTo(name); });

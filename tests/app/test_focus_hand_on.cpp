@@ -101,21 +101,21 @@ private slots:
         windows::Show(registry::windows().mainWindow());  // shown and activated, as at start-up
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
         QTRY_COMPARE(messages, QStringList{missing});
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Typed\n"));
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Typed\n"));
         messages.clear();
 
         showInTurn({QStringLiteral("Form2"), QStringLiteral("Form4")});
         registry::windows().openList2Dialog()->close();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().openList1Dialog()));
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Typed\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Typed\r\n"));
 
         // Closing the last dialog activates the main window, which tries the
         // load again.
         registry::windows().openList1Dialog()->close();
         QTRY_COMPARE(messages, QStringList{missing});
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().mainWindow()));
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Crimson\r\nHollow\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Crimson\r\nHollow\r\n"));
 
         // With the list back, the next activation loads both.
         writeList(QStringLiteral("wordlist2.txt"), "Crown\r\n");

@@ -84,11 +84,11 @@ private slots:
             QCOMPARE(w->findChildren<QWidget *>(), QList<QWidget *>());
         }
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Game Title"));
-        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), QStringLiteral("Create a random game title"));
-        QVERIFY(registry::windows().mainWindow()->Btmale->isHidden() && registry::windows().mainWindow()->BtFemale->isHidden());
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
-        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("49"));
-        QCOMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("99"));
+        QCOMPARE(registry::windows().mainWindow()->generateButton->text(), QStringLiteral("Create a random game title"));
+        QVERIFY(registry::windows().mainWindow()->maleButton->isHidden() && registry::windows().mainWindow()->femaleButton->isHidden());
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("49"));
+        QCOMPARE(registry::windows().mainWindow()->countField2->text(), QStringLiteral("99"));
         QVERIFY(registry::windows().mainWindow()->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
         const QIcon icon = registry::windows().mainWindow()->windowIcon();
         QCOMPARE(icon.availableSizes().size(), 6);
@@ -163,30 +163,30 @@ private slots:
         registry::windows().mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
         QTRY_COMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist1.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Not loaded yet\r\n"));
-        QTRY_COMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QTRY_COMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("1"));
 
         writeList(QStringLiteral("wordlist1.txt"), entries(QStringLiteral("first"), 12));
         messages.clear();
         activateMainAgain();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Count(), 12);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Count(), 12);
         QVERIFY(!registry::windows().mainWindow()->firstLoadDone());
 
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("typed by the user\n"));
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("typed by the user\n"));
         writeList(QStringLiteral("wordlist2.txt"), entries(QStringLiteral("second"), 20));
         messages.clear();
         activateMainAgain();
         QCOMPARE(messages, QStringList());
         QVERIFY(registry::windows().mainWindow()->firstLoadDone());
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
-        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"));
-        QCOMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("20"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
+        QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("12"));
+        QCOMPARE(registry::windows().mainWindow()->countField2->text(), QStringLiteral("20"));
 
         // Once loaded, later activations leave the lists alone.
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("kept\n"));
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("kept\n"));
         activateMainAgain();
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("kept\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("kept\r\n"));
     }
 
     // Returning from another application is not an activation.
@@ -214,31 +214,31 @@ private slots:
     }
 
     void countFieldsFollowTheLists() {
-        registry::windows().mainWindow()->Memo3->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
-        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"), 300);
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("5"));
-        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("12"), 300);
+        registry::windows().mainWindow()->listPane1->setPaneText(entries(QStringLiteral("e"), 12).join(QLatin1Char('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->countField1->text(), QStringLiteral("12"), 300);
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("5"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->countField1->text(), QStringLiteral("12"), 300);
         // Typing a new entry after the last one raises the count.
-        registry::windows().mainWindow()->Memo3->setFocus();
-        registry::windows().mainWindow()->Memo3->moveCaretToEnd();
-        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_Return);
-        QTest::keyClicks(registry::windows().mainWindow()->Memo3, QStringLiteral("Wyvern"));
-        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("13"), 300);
+        registry::windows().mainWindow()->listPane1->setFocus();
+        registry::windows().mainWindow()->listPane1->moveCaretToEnd();
+        QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_Return);
+        QTest::keyClicks(registry::windows().mainWindow()->listPane1, QStringLiteral("Wyvern"));
+        QTRY_COMPARE_WITH_TIMEOUT(registry::windows().mainWindow()->countField1->text(), QStringLiteral("13"), 300);
     }
 
     void clickOnBackgroundRefreshesAtOnce() {
-        registry::windows().mainWindow()->Timer1->stop();
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("a\nb\nc\n"));
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("77"));
+        registry::windows().mainWindow()->refreshTimer->stop();
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("a\nb\nc\n"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("77"));
         const QPoint free(450, 165);
         QVERIFY(!registry::windows().mainWindow()->client->coversPoint(free));
         QVERIFY(registry::windows().mainWindow()->client->childAt(free) == nullptr);
         QTest::mouseClick(registry::windows().mainWindow()->client, Qt::LeftButton, {}, free);
-        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("3"));
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("77"));
+        QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("3"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("77"));
         QTest::mouseClick(registry::windows().mainWindow()->client, Qt::LeftButton, {}, QPoint(300, 200));  // on the result panel
-        QCOMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("77"));
-        registry::windows().mainWindow()->Timer1->start();
+        QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("77"));
+        registry::windows().mainWindow()->refreshTimer->start();
     }
 
     // Each mode, from its tool button and from its menu item, loads its files and
@@ -268,22 +268,22 @@ private slots:
         writeList(file1, {file1 + QStringLiteral(" one"), file1 + QStringLiteral(" two")});
         writeList(file2, {file2 + QStringLiteral(" one")});
         for (int way = 0; way < 2; ++way) {
-            registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("edited\n"));
-            registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("old"));
-            registry::windows().mainWindow()->Btmale->setVisible(!gender);
+            registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("edited\n"));
+            registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("old"));
+            registry::windows().mainWindow()->maleButton->setVisible(!gender);
             if (way == 0)
                 qobject_cast<QAbstractButton *>(findButton(button))->click();
             else
                 registry::windows().mainWindow()->findChild<QAction *>(menuItem)->trigger();
             QCOMPARE(messages, QStringList());
-            QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
-            QCOMPARE(registry::windows().mainWindow()->Memo4->Line(0), file2 + QStringLiteral(" one"));
+            QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->listPane2->Line(0), file2 + QStringLiteral(" one"));
             QCOMPARE(registry::windows().mainWindow()->heading(), heading);
             QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
-            QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), caption);
-            QCOMPARE(registry::windows().mainWindow()->Memo1->Text(), QStringLiteral("\r\n"));
-            QCOMPARE(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()), gender);
-            QCOMPARE(registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()), gender);
+            QCOMPARE(registry::windows().mainWindow()->generateButton->text(), caption);
+            QCOMPARE(registry::windows().mainWindow()->resultPane1->Text(), QStringLiteral("\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()), gender);
+            QCOMPARE(registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()), gender);
         }
     }
 
@@ -291,32 +291,32 @@ private slots:
         writeList(QStringLiteral("charlist1.txt"), {QStringLiteral("Aldric")});
         writeList(QStringLiteral("charlist2.txt"), {QStringLiteral("Ashford")});
         writeList(QStringLiteral("charlist3.txt"), {QStringLiteral("Elowen")});
-        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        registry::windows().mainWindow()->BtFemale->click();
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Elowen"));
-        QCOMPARE(registry::windows().mainWindow()->Memo4->Line(0), QStringLiteral("Ashford"));
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
-        registry::windows().mainWindow()->Btmale->click();
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Aldric"));
+        registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->femaleButton->click();
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Elowen"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->Line(0), QStringLiteral("Ashford"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
+        registry::windows().mainWindow()->maleButton->click();
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Aldric"));
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
     }
 
     // A missing second file leaves list 1 loaded and everything else as it was.
     void modeFailsAtSecondFile() {
-        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
         writeList(QStringLiteral("itemlist1.txt"), {QStringLiteral("Phoenix")});
         QFile::remove(QStringLiteral("itemlist2.txt"));
-        const QString list2 = registry::windows().mainWindow()->Memo4->Text();
-        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list2 = registry::windows().mainWindow()->listPane2->Text();
+        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
         messages.clear();
-        registry::windows().mainWindow()->HeroNameCreator1->trigger();
+        registry::windows().mainWindow()->itemModeAction->trigger();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei itemlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Phoenix\r\n"));
-        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Phoenix\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));
-        QVERIFY(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
     }
 
     // A mode reads its files from the current directory at the moment it runs.
@@ -325,9 +325,9 @@ private slots:
         QVERIFY(QDir::setCurrent(other.path()));
         writeList(QStringLiteral("skillist1.txt"), {QStringLiteral("Frost")});
         writeList(QStringLiteral("skillist2.txt"), {QStringLiteral("Nova")});
-        registry::windows().mainWindow()->SelectMode(modes::Mode::Skill);
+        registry::windows().mainWindow()->selectMode(modes::Mode::Skill);
         QVERIFY(QDir::setCurrent(dir.path()));
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(0), QStringLiteral("Frost"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Frost"));
     }
 
     // Each kind beyond the tool band, chosen from "Outils" > "Autres noms",
@@ -353,44 +353,44 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, caption);
         QAction *action = nullptr;
-        for (QAction *a : registry::windows().mainWindow()->OtherNames1->actions())
+        for (QAction *a : registry::windows().mainWindow()->otherNamesMenu->actions())
             if (a->text() == item)
                 action = a;
         QVERIFY2(action, qPrintable(item));
 
         writeList(file1, entries(file1, 7));
         writeList(file2, entries(file2, 9));
-        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        registry::windows().mainWindow()->Memo2->Replace(0, QStringLiteral("Ashford"));
+        registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->resultPane2->Replace(0, QStringLiteral("Ashford"));
         action->trigger();
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Line(6), file1 + QStringLiteral("6"));
-        QCOMPARE(registry::windows().mainWindow()->Memo4->Line(8), file2 + QStringLiteral("8"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(6), file1 + QStringLiteral("6"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->Line(8), file2 + QStringLiteral("8"));
         QCOMPARE(registry::windows().mainWindow()->heading(), heading);
         QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
-        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), caption);
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Text(), QStringLiteral("\r\n"));
-        QCOMPARE(registry::windows().mainWindow()->Memo2->Text(), QStringLiteral("\r\n"));
-        QVERIFY(!registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
-        QVERIFY(!registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()));
-        QTRY_COMPARE(registry::windows().mainWindow()->Edit1->text(), QStringLiteral("7"));
-        QTRY_COMPARE(registry::windows().mainWindow()->Edit2->text(), QStringLiteral("9"));
+        QCOMPARE(registry::windows().mainWindow()->generateButton->text(), caption);
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Text(), QStringLiteral("\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane2->Text(), QStringLiteral("\r\n"));
+        QVERIFY(!registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
+        QVERIFY(!registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()));
+        QTRY_COMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("7"));
+        QTRY_COMPARE(registry::windows().mainWindow()->countField2->text(), QStringLiteral("9"));
 
         // Without its first list: the designed message, and nothing changes.
-        registry::windows().mainWindow()->SelectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("Brannoc"));
-        const QString list1 = registry::windows().mainWindow()->Memo3->Text(), list2 = registry::windows().mainWindow()->Memo4->Text();
+        registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
+        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list1 = registry::windows().mainWindow()->listPane1->Text(), list2 = registry::windows().mainWindow()->listPane2->Text();
         QVERIFY(QFile::remove(file1));
         action->trigger();
         QCOMPARE(messages, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(file1)});
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), list1);
-        QCOMPARE(registry::windows().mainWindow()->Memo4->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), list1);
+        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
-        QCOMPARE(registry::windows().mainWindow()->BtGenerate->text(), QStringLiteral("Create a random hero name"));
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Brannoc"));
-        QVERIFY(registry::windows().mainWindow()->Btmale->isVisibleTo(registry::windows().mainWindow()));
-        QVERIFY(registry::windows().mainWindow()->BtFemale->isVisibleTo(registry::windows().mainWindow()));
+        QCOMPARE(registry::windows().mainWindow()->generateButton->text(), QStringLiteral("Create a random hero name"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));
+        QVERIFY(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
+        QVERIFY(registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()));
     }
 
     // Every mode's heading stays clear of the dark frame of list 2 (from x 520),
@@ -412,7 +412,7 @@ private slots:
         client->setLabelText(QStringLiteral("Label5"), before);
         QVERIFY2(heading.right() < 520, qPrintable(QStringLiteral("%1 reaches x %2").arg(m.heading).arg(heading.right())));
 
-        QPushButton *button = registry::windows().mainWindow()->BtGenerate;
+        QPushButton *button = registry::windows().mainWindow()->generateButton;
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = QString::fromLatin1(m.buttonCaption);
@@ -425,24 +425,24 @@ private slots:
     }
 
     void generateDrawsFromTheLists() {
-        registry::windows().mainWindow()->Timer1->stop();
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Crimson\n"));
-        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral("Crown\n"));
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("1"));
-        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("1"));
-        registry::windows().mainWindow()->Memo1->Replace(0, QString());
+        registry::windows().mainWindow()->refreshTimer->stop();
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Crimson\n"));
+        registry::windows().mainWindow()->listPane2->setPaneText(QStringLiteral("Crown\n"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("1"));
+        registry::windows().mainWindow()->countField2->setText(QStringLiteral("1"));
+        registry::windows().mainWindow()->resultPane1->Replace(0, QString());
         // Clicks within one millisecond draw alike: let the clock move between them.
-        for (int i = 0; i < 200 && registry::windows().mainWindow()->Memo1->Line(0).isEmpty(); ++i) {
-            registry::windows().mainWindow()->BtGenerate->click();
+        for (int i = 0; i < 200 && registry::windows().mainWindow()->resultPane1->Line(0).isEmpty(); ++i) {
+            registry::windows().mainWindow()->generateButton->click();
             QTest::qWait(2);
         }
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("Crimson"));
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("abc"));
-        registry::windows().mainWindow()->Memo1->Replace(0, QStringLiteral("before"));
-        registry::windows().mainWindow()->BtGenerate->click();
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Crimson"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("abc"));
+        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("before"));
+        registry::windows().mainWindow()->generateButton->click();
         QCOMPARE(messages, QStringList{QString::fromUtf8("'abc' ist kein gültiger Integerwert.")});
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), QStringLiteral("before"));
-        registry::windows().mainWindow()->Timer1->start();
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("before"));
+        registry::windows().mainWindow()->refreshTimer->start();
     }
 
     // The menu bar as designed, item by item, with the additions at the end of
@@ -450,16 +450,16 @@ private slots:
     // the other kinds of names, and "Noms générés".
     void menuItemsInTheirPlaces() {
         const std::pair<QMenu *, QStringList> menus[] = {
-            {registry::windows().mainWindow()->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
+            {registry::windows().mainWindow()->fileMenu, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
                             u8("Sauvegarder liste n°2|Ctrl+D"), u8("Quitter|Ctrl+X")}},
-            {registry::windows().mainWindow()->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
+            {registry::windows().mainWindow()->toolsMenu, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
                                   u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
                                   u8("Générateur de noms de magie|"), u8("-"), u8("Autres noms|"), u8("-"),
                                   u8("Noms générés|")}},
-            {registry::windows().mainWindow()->OtherNames1, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
+            {registry::windows().mainWindow()->otherNamesMenu, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
                                   u8("Monstres|"), u8("Guildes et ordres|"), u8("Navires|")}},
-            {registry::windows().mainWindow()->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
-            {registry::windows().mainWindow()->Help1, {u8("Support|"), u8("Tutoriels|")}}};
+            {registry::windows().mainWindow()->versionMenu, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
+            {registry::windows().mainWindow()->helpMenu, {u8("Support|"), u8("Tutoriels|")}}};
         QStringList titles;
         for (const auto &[menu, expected] : menus) {
             titles << menu->title();
@@ -469,10 +469,10 @@ private slots:
             QCOMPARE(items, expected);
         }
         QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Autres noms"), u8("Version"), u8("Aide")}));
-        QCOMPARE(registry::windows().mainWindow()->SelectTool1->actions().at(6)->menu(), registry::windows().mainWindow()->OtherNames1);
-        QCOMPARE(registry::windows().mainWindow()->MainMenu1->actions().size(), 4);
-        QCOMPARE(registry::windows().mainWindow()->GeneratedNames1, registry::windows().mainWindow()->SelectTool1->actions().last());
-        QVERIFY(!registry::windows().mainWindow()->menuCommands().contains(registry::windows().mainWindow()->GeneratedNames1));
+        QCOMPARE(registry::windows().mainWindow()->toolsMenu->actions().at(6)->menu(), registry::windows().mainWindow()->otherNamesMenu);
+        QCOMPARE(registry::windows().mainWindow()->menuBar->actions().size(), 4);
+        QCOMPARE(registry::windows().mainWindow()->generatedNamesAction, registry::windows().mainWindow()->toolsMenu->actions().last());
+        QVERIFY(!registry::windows().mainWindow()->menuCommands().contains(registry::windows().mainWindow()->generatedNamesAction));
     }
 
     // The menu's shortcuts act before the focused control, in every window.
@@ -486,11 +486,11 @@ private slots:
         QFETCH(QString, where);
         registry::windows().openList2Dialog()->hide();
         registry::windows().openList1Dialog()->hide();
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Sword\n"));
         QApplication::clipboard()->setText(QStringLiteral("clip"));
         QWidget *target = where == QLatin1String("Form7") ? static_cast<QWidget *>(registry::windows().versionWindow())
-                          : where == QLatin1String("Edit1") ? static_cast<QWidget *>(registry::windows().mainWindow()->Edit1)
-                                                            : static_cast<QWidget *>(registry::windows().mainWindow()->Memo3);
+                          : where == QLatin1String("Edit1") ? static_cast<QWidget *>(registry::windows().mainWindow()->countField1)
+                                                            : static_cast<QWidget *>(registry::windows().mainWindow()->listPane1);
         if (target == registry::windows().versionWindow()) {
             registry::windows().versionWindow()->show();
             registry::windows().versionWindow()->activateWindow();
@@ -499,8 +499,8 @@ private slots:
             registry::windows().mainWindow()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
             target->setFocus();
-            if (target == registry::windows().mainWindow()->Memo3)
-                registry::windows().mainWindow()->Memo3->selectAll();
+            if (target == registry::windows().mainWindow()->listPane1)
+                registry::windows().mainWindow()->listPane1->selectAll();
         }
         QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : target;
         QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(registry::windows().openList1Dialog()->isVisible());
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\n"));
         registry::windows().versionWindow()->hide();
     }
 
@@ -517,13 +517,13 @@ private slots:
         registry::windows().openList2Dialog()->hide();
         registry::windows().mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
-        registry::windows().mainWindow()->Memo3->setFocus();
-        registry::windows().mainWindow()->Memo3->moveCaretToEnd();
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().mainWindow()->listPane1->setFocus();
+        registry::windows().mainWindow()->listPane1->moveCaretToEnd();
         QApplication::clipboard()->setText(QStringLiteral("Axe"));
-        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\nAxe"));
-        QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\nAxe"));
+        QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!registry::windows().openList2Dialog()->isVisible());
     }
 
@@ -555,14 +555,14 @@ private slots:
     void ctrlXEndsTheProgram() {
         registry::windows().mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Sword\n"));
-        registry::windows().mainWindow()->Memo3->setFocus();
-        registry::windows().mainWindow()->Memo3->selectAll();
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Sword\n"));
+        registry::windows().mainWindow()->listPane1->setFocus();
+        registry::windows().mainWindow()->listPane1->selectAll();
         QEventLoop loop;
-        QTimer::singleShot(0, [] { QTest::keyClick(registry::windows().mainWindow()->Memo3, Qt::Key_X, Qt::ControlModifier); });
+        QTimer::singleShot(0, [] { QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_X, Qt::ControlModifier); });
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
-        QCOMPARE(registry::windows().mainWindow()->Memo3->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
+        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
     }
 
 private:

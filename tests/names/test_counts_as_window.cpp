@@ -29,10 +29,10 @@ private slots:
     void cleanupTestCase() { registry::destroyAllWindows(); }
 
     void sameFontAndWidth() {
-        QCOMPARE(form_->Memo3->lines().wrapWidth(), wordlists::kPaneWrapWidth);
-        QCOMPARE(form_->Memo4->lines().wrapWidth(), wordlists::kPaneWrapWidth);
-        QCOMPARE(form_->Memo3->lines().font(), wordlists::paneFont(1));
-        QCOMPARE(form_->Memo4->lines().font(), wordlists::paneFont(2));
+        QCOMPARE(form_->listPane1->lines().wrapWidth(), wordlists::kPaneWrapWidth);
+        QCOMPARE(form_->listPane2->lines().wrapWidth(), wordlists::kPaneWrapWidth);
+        QCOMPARE(form_->listPane1->lines().font(), wordlists::paneFont(1));
+        QCOMPARE(form_->listPane2->lines().font(), wordlists::paneFont(2));
     }
 
     void sameEntries() {
@@ -48,8 +48,8 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
-        for (ListPane *pane : {form_->Memo3, form_->Memo4}) {
-            const int list = pane == form_->Memo3 ? 1 : 2;
+        for (ListPane *pane : {form_->listPane1, form_->listPane2}) {
+            const int list = pane == form_->listPane1 ? 1 : 2;
             pane->Load(path);
             const bulk::DrawableList drawn = bulk::readDrawableList(dir_.path(), "wide.txt", list);
             QCOMPARE(drawn.count, pane->Count());

@@ -89,7 +89,7 @@ class TestGeneratedNames : public QObject {
     // One click of the generate button with the clock at the given reading.
     void clickAt(std::uint32_t ms) {
         registry::windows().mainWindow()->random() = RandomSource([ms] { return ms; });
-        registry::windows().mainWindow()->BtGenerate->click();
+        registry::windows().mainWindow()->generateButton->click();
     }
     NameRecord &record() { return registry::windows().generatedNamesWindow()->record(); }
     QStringList recorded() {
@@ -99,7 +99,7 @@ class TestGeneratedNames : public QObject {
         return rows;
     }
     void showNamesWindow() {
-        registry::windows().mainWindow()->GeneratedNames1->trigger();
+        registry::windows().mainWindow()->generatedNamesAction->trigger();
         QTRY_VERIFY(registry::windows().generatedNamesWindow()->isVisible());
         registry::windows().generatedNamesWindow()->activateWindow();  // offscreen, a window shown again is not activated by itself
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().generatedNamesWindow()));
@@ -118,7 +118,7 @@ private slots:
         registry::createAllWindows();
         registry::windows().mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
-        registry::windows().mainWindow()->Timer1->stop();  // the count fields hold what each test types
+        registry::windows().mainWindow()->refreshTimer->stop();  // the count fields hold what each test types
         QTRY_VERIFY(!messages.isEmpty());  // no default lists here
     }
     void cleanupTestCase() {
@@ -157,48 +157,48 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, clipboard);
-        registry::windows().mainWindow()->Memo1->setPaneText(first + u8("\n"));
-        registry::windows().mainWindow()->Memo2->setPaneText(second + u8("\n"));
+        registry::windows().mainWindow()->resultPane1->setPaneText(first + u8("\n"));
+        registry::windows().mainWindow()->resultPane2->setPaneText(second + u8("\n"));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        const QStringList captions = useContextMenu(registry::windows().mainWindow()->Memo1->viewport(), u8("Copier le nom"));
+        const QStringList captions = useContextMenu(registry::windows().mainWindow()->resultPane1->viewport(), u8("Copier le nom"));
         QCOMPARE(captions, QStringList({u8("Copier (off)"), u8("Tout sélectionner"), u8("Copier le nom")}));
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
         QCOMPARE(messages, QStringList());
         // The second pane's menu carries the same command.
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        useContextMenu(registry::windows().mainWindow()->Memo2->viewport(), u8("Copier le nom"));
+        useContextMenu(registry::windows().mainWindow()->resultPane2->viewport(), u8("Copier le nom"));
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     // "Copier" in the same menu copies the selection of that pane only.
     void copyTheSelection() {
-        registry::windows().mainWindow()->Memo1->setPaneText(QStringLiteral("Crimson\n"));
-        registry::windows().mainWindow()->Memo2->setPaneText(QStringLiteral("Crown\n"));
-        QTextCursor cursor = registry::windows().mainWindow()->Memo1->textCursor();
+        registry::windows().mainWindow()->resultPane1->setPaneText(QStringLiteral("Crimson\n"));
+        registry::windows().mainWindow()->resultPane2->setPaneText(QStringLiteral("Crown\n"));
+        QTextCursor cursor = registry::windows().mainWindow()->resultPane1->textCursor();
         cursor.setPosition(0);
         cursor.setPosition(3, QTextCursor::KeepAnchor);
-        registry::windows().mainWindow()->Memo1->setTextCursor(cursor);
-        const QStringList captions = useContextMenu(registry::windows().mainWindow()->Memo1->viewport(), u8("Copier"));
+        registry::windows().mainWindow()->resultPane1->setTextCursor(cursor);
+        const QStringList captions = useContextMenu(registry::windows().mainWindow()->resultPane1->viewport(), u8("Copier"));
         QCOMPARE(captions.first(), u8("Copier"));
         QCOMPARE(QApplication::clipboard()->text(), u8("Cri"));
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), u8("Crimson"));  // read-only: nothing changed
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), u8("Crimson"));  // read-only: nothing changed
     }
 
     // Every click that changes a result pane records the shown name, newest
     // first with its count; a click that changes nothing records nothing.
     void generateRecordsTheShownName() {
-        registry::windows().mainWindow()->Memo3->setPaneText(QStringLiteral("Crimson\nAzure\nGolden\n"));
-        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral("Crown\nBlade\nStar\n"));
-        registry::windows().mainWindow()->Memo1->setPaneText(QStringLiteral("\n"));
-        registry::windows().mainWindow()->Memo2->setPaneText(QStringLiteral("\n"));
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("3"));
-        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("Crimson\nAzure\nGolden\n"));
+        registry::windows().mainWindow()->listPane2->setPaneText(QStringLiteral("Crown\nBlade\nStar\n"));
+        registry::windows().mainWindow()->resultPane1->setPaneText(QStringLiteral("\n"));
+        registry::windows().mainWindow()->resultPane2->setPaneText(QStringLiteral("\n"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->countField2->setText(QStringLiteral("3"));
         const std::uint32_t none = clockDrawing(3, 0), first = clockDrawing(3, 1), second = clockDrawing(3, 2);
         const int before = record().size();
         clickAt(none);
         QCOMPARE(record().size(), before);  // draw 0: both panes untouched
         clickAt(first);
-        QCOMPARE(registry::windows().mainWindow()->Memo1->Line(0), u8("Crimson"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), u8("Crimson"));
         QCOMPARE(recorded().first(), u8("Crimson Crown x1"));
         clickAt(second);
         clickAt(first);
@@ -210,20 +210,20 @@ private slots:
         // A count field that stops the click before any pane changes records
         // nothing; one that stops it after the first pane changed records what
         // is now shown.
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("abc"));
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("abc"));
         clickAt(second);
         QCOMPARE(messages, QStringList{u8("'abc' ist kein gültiger Integerwert.")});
         QCOMPARE(recorded().first(), u8("Crimson Crown x2"));
         messages.clear();
-        registry::windows().mainWindow()->Edit1->setText(QStringLiteral("3"));
-        registry::windows().mainWindow()->Edit2->setText(QString());
+        registry::windows().mainWindow()->countField1->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->countField2->setText(QString());
         clickAt(second);
         QCOMPARE(messages, QStringList{u8("'' ist kein gültiger Integerwert.")});
         QCOMPARE(recorded().first(), u8("Azure Crown x1"));
-        registry::windows().mainWindow()->Edit2->setText(QStringLiteral("3"));
+        registry::windows().mainWindow()->countField2->setText(QStringLiteral("3"));
 
         // Halves in the record as in the copy: a blank entry leaves its half out.
-        registry::windows().mainWindow()->Memo4->setPaneText(QStringLiteral(" \nBlade\nStar\n"));
+        registry::windows().mainWindow()->listPane2->setPaneText(QStringLiteral(" \nBlade\nStar\n"));
         clickAt(first);
         QCOMPARE(recorded().first(), u8("Crimson x1"));
     }

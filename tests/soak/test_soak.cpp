@@ -83,7 +83,7 @@ class TestSoak : public QObject {
         for (int slice = 0; slice < kSlices; ++slice) {
             auto share = [&](int total) { return total * (slice + 1) / kSlices - total * slice / kSlices; };
             for (int i = share(work.generates); i > 0; --i)
-                registry::windows().mainWindow()->BtGenerate->click();
+                registry::windows().mainWindow()->generateButton->click();
             for (int i = share(work.modeChanges); i > 0; --i)
                 changeMode();
             for (int i = share(work.showsOfEach); i > 0; --i) {
@@ -106,9 +106,9 @@ class TestSoak : public QObject {
         if (step < 5)
             modeCommands[step]->trigger();
         else if (step == 5)
-            registry::windows().mainWindow()->BtFemale->click();
+            registry::windows().mainWindow()->femaleButton->click();
         else
-            registry::windows().mainWindow()->Btmale->click();
+            registry::windows().mainWindow()->maleButton->click();
     }
 
     // List 1 saved, loaded into list 2, list 2 saved and loaded back: the
@@ -116,10 +116,10 @@ class TestSoak : public QObject {
     void loadAndSave() {
         const bool even = fileStep++ % 2 == 0;
         failures::runGuarded([&] {
-            registry::windows().mainWindow()->Memo3->Save(QStringLiteral("copy1.txt"));
-            registry::windows().mainWindow()->Memo4->Load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
-            registry::windows().mainWindow()->Memo4->Save(QStringLiteral("copy2.txt"));
-            registry::windows().mainWindow()->Memo3->Load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
+            registry::windows().mainWindow()->listPane1->Save(QStringLiteral("copy1.txt"));
+            registry::windows().mainWindow()->listPane2->Load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
+            registry::windows().mainWindow()->listPane2->Save(QStringLiteral("copy2.txt"));
+            registry::windows().mainWindow()->listPane1->Load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
         });
     }
 
@@ -134,8 +134,8 @@ private slots:
         failures::setReporter([](const QString &text) { failuresSeen << text; });
         registry::createAllWindows();
         secondary = {registry::windows().openList1Dialog(), registry::windows().openList2Dialog(), registry::windows().saveList1Dialog(), registry::windows().saveList2Dialog(), registry::windows().versionWindow(), registry::windows().creditsWindow(), registry::windows().knownBugsWindow(), registry::windows().supportWindow(), registry::windows().tutorialLibrary(), registry::windows().saveTutorialDialog(), registry::windows().whatsNewWindow()};
-        modeCommands = {registry::windows().mainWindow()->GameTitleCreator1, registry::windows().mainWindow()->HeroNameCreator2, registry::windows().mainWindow()->HeroNameCreator1,
-                        registry::windows().mainWindow()->EquipmentNameCreator1, registry::windows().mainWindow()->SkillNameCreator1};
+        modeCommands = {registry::windows().mainWindow()->gameTitleModeAction, registry::windows().mainWindow()->heroModeAction, registry::windows().mainWindow()->itemModeAction,
+                        registry::windows().mainWindow()->equipmentModeAction, registry::windows().mainWindow()->skillModeAction};
         registry::windows().mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(registry::windows().mainWindow()));
     }
@@ -174,8 +174,8 @@ private slots:
         for (int mode = 0; mode < 5; ++mode) {
             modeCommands[mode]->trigger();
             const modes::ModeInfo &info = modes::kModes[size_t(mode)];
-            registry::windows().mainWindow()->Memo3->Save(QStringLiteral("final1.txt"));
-            registry::windows().mainWindow()->Memo4->Save(QStringLiteral("final2.txt"));
+            registry::windows().mainWindow()->listPane1->Save(QStringLiteral("final1.txt"));
+            registry::windows().mainWindow()->listPane2->Save(QStringLiteral("final2.txt"));
             QCOMPARE(contentOf(QStringLiteral("final1.txt")), contentOf(QString::fromLatin1(info.list1File)));
             QCOMPARE(contentOf(QStringLiteral("final2.txt")), contentOf(QString::fromLatin1(info.list2File)));
         }
