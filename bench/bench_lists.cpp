@@ -61,7 +61,7 @@ double nanosPerCall(int calls, F &&f) {
 // "typing_us" and "line_us" lines.
 void measureListOperations(ListPane &pane) {
     volatile int sink = 0;
-    std::printf("count_ns %.1f\n", nanosPerCall(100000, [&](int) { sink = sink + pane.Count(); }));
+    std::printf("count_ns %.1f\n", nanosPerCall(100000, [&](int) { sink = sink + pane.count(); }));
     ListText &text = pane.lines();
     const int middle = text.lineCount() / 2;
     const TextPos at{middle, int(text.lineText(middle).size())};
@@ -72,11 +72,11 @@ void measureListOperations(ListPane &pane) {
             text.edit(at, at, u"x", ListText::EditKind::Typing);
         else
             text.edit(at, {at.line, at.column + 1}, QStringView());
-        sink = sink + pane.Count();
+        sink = sink + pane.count();
     });
     std::printf("typing_us %.2f\n", typing / 1000);
-    const int last = pane.Count() - 1;
-    std::printf("line_us %.2f\n", nanosPerCall(2000, [&](int i) { sink = sink + int(pane.Line(last - i % 50).size()); }) / 1000);
+    const int last = pane.count() - 1;
+    std::printf("line_us %.2f\n", nanosPerCall(2000, [&](int i) { sink = sink + int(pane.line(last - i % 50).size()); }) / 1000);
 }
 
 // One measure in this process; prints "ms", "peak_bytes" and "count" lines.
@@ -128,7 +128,7 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
             pane.setPaneText(file.text);
             steps[1].push_back(double(t.nsecsElapsed()) / 1e6);
             t.start();
-            count = pane.Count();
+            count = pane.count();
             steps[2].push_back(double(t.nsecsElapsed()) / 1e6);
             t.start();
             QCoreApplication::processEvents();
@@ -142,8 +142,8 @@ int measureOnce(int argc, char *argv[], const QString &measure, const QString &p
             setUpPane(&pane);
             timeRun([&] { pane.setPaneText(QString()); QCoreApplication::processEvents(); },
                     [&] {
-                        pane.Load(path);
-                        count = pane.Count();
+                        pane.load(path);
+                        count = pane.count();
                         QCoreApplication::processEvents();
                     });
         };

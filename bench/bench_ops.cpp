@@ -166,7 +166,7 @@ int runSize(int argc, char *argv[], int entries, bool underCallgrind) {
         !writeFile(dir.filePath(QStringLiteral("wordlist2.txt")), list) || !QDir::setCurrent(dir.path()))
         return 2;
     startProgram();
-    std::printf("count1 %d\ncount2 %d\n", registry::windows().mainWindow()->listPane1->Count(), registry::windows().mainWindow()->listPane2->Count());
+    std::printf("count1 %d\ncount2 %d\n", registry::windows().mainWindow()->listPane1->count(), registry::windows().mainWindow()->listPane2->count());
 
     for (const Op &op : makeOps(entries)) {
         const int reps = repetitions(op.name, underCallgrind);

@@ -255,8 +255,8 @@ void MainWindow::showCount(QLineEdit *field, int count, ShownCount &shown) {
 }
 
 void MainWindow::showCounts() {
-    showCount(countField1, listPane1->Count(), shown1_);
-    showCount(countField2, listPane2->Count(), shown2_);
+    showCount(countField1, listPane1->count(), shown1_);
+    showCount(countField2, listPane2->count(), shown2_);
 }
 
 void MainWindow::refreshCounts() { showCounts(); }
@@ -266,10 +266,10 @@ void MainWindow::backgroundClicked() { showCounts(); }
 void MainWindow::windowActivated() {
     if (firstLoadDone_)
         return;
-    listPane1->Load(QString::fromLatin1(modes::kStartLists.list1File));
-    listPane2->Load(QString::fromLatin1(modes::kStartLists.list2File));
-    countField1->setText(QString::number(listPane1->Count()));
-    countField2->setText(QString::number(listPane2->Count()));
+    listPane1->load(QString::fromLatin1(modes::kStartLists.list1File));
+    listPane2->load(QString::fromLatin1(modes::kStartLists.list2File));
+    countField1->setText(QString::number(listPane1->count()));
+    countField2->setText(QString::number(listPane2->count()));
     firstLoadDone_ = true;
 }
 
@@ -290,20 +290,20 @@ void MainWindow::generate() {
 
 void MainWindow::selectMode(modes::Mode mode) {
     const modes::ModeInfo &m = modes::info(mode);
-    listPane1->Load(QString::fromLatin1(m.list1File));
-    listPane2->Load(QString::fromLatin1(m.list2File));
+    listPane1->load(QString::fromLatin1(m.list1File));
+    listPane2->load(QString::fromLatin1(m.list2File));
     client->setLabelText(QStringLiteral("Label5"), QString::fromLatin1(m.heading));
     generateButton->setText(QString::fromLatin1(m.buttonCaption));
-    resultPane1->Replace(0, QString());
-    resultPane2->Replace(0, QString());
+    resultPane1->replace(0, QString());
+    resultPane2->replace(0, QString());
     maleButton->setVisible(m.genderButtons);
     femaleButton->setVisible(m.genderButtons);
 }
 
 void MainWindow::selectGender(modes::Gender gender) {
     const modes::FilePair files = modes::genderFiles(gender);
-    listPane1->Load(QString::fromLatin1(files.list1File));
-    listPane2->Load(QString::fromLatin1(files.list2File));
+    listPane1->load(QString::fromLatin1(files.list1File));
+    listPane2->load(QString::fromLatin1(files.list2File));
 }
 
 void MainWindow::quit() { windows::Close(this); }
@@ -348,7 +348,7 @@ void MainWindow::addNameKeeping() {
     resultPane2->addAction(copyNameAction);
 }
 
-QString MainWindow::shownName() { return names::shownName(resultPane1->Line(0), resultPane2->Line(0)); }
+QString MainWindow::shownName() { return names::shownName(resultPane1->line(0), resultPane2->line(0)); }
 
 void MainWindow::recordNameIfChanged(const QString &before1, const QString &before2) {
     // The registry hands the name to the names window's record; a main window

@@ -89,10 +89,10 @@ Windows::Windows() {
 
     // The dialogs' targets.
     MainWindow *main = main_;
-    openList1_->setAction([main](const QString &name) { main->listPane1->Load(name); });
-    openList2_->setAction([main](const QString &name) { main->listPane2->Load(name); });
-    saveList1_->setAction([main](const QString &name) { main->listPane1->Save(name); });
-    saveList2_->setAction([main](const QString &name) { main->listPane2->Save(name); });
+    openList1_->setAction([main](const QString &name) { main->listPane1->load(name); });
+    openList2_->setAction([main](const QString &name) { main->listPane2->load(name); });
+    saveList1_->setAction([main](const QString &name) { main->listPane1->save(name); });
+    saveList2_->setAction([main](const QString &name) { main->listPane2->save(name); });
     TutorialLibraryWindow *library = tutorials_;
     TForm12 *saveTutorial = saveTutorial_;
     saveTutorial_->setAction([library](const QString &name) { library->SaveBodyTo(name); });

@@ -160,14 +160,14 @@ ListPane::ListPane(QWidget *parent) : QAbstractScrollArea(parent) {
 
 ListPane::~ListPane() = default;
 
-void ListPane::Replace(int index, const QString &text) {
+void ListPane::replace(int index, const QString &text) {
     text_.replace(index, text);
     caret_ = text_.clamp(caret_);
     anchor_ = text_.clamp(anchor_);
     afterChange();
 }
 
-void ListPane::Load(const QString &fileName) {
+void ListPane::load(const QString &fileName) {
     DecodedText file = textfile::readTextFile(fileName);
     encoding_ = file.encoding;
     if (text_.plainTextEquals(file.text))
@@ -175,7 +175,7 @@ void ListPane::Load(const QString &fileName) {
     setPaneText(file.text);
 }
 
-void ListPane::Save(const QString &fileName) const {
+void ListPane::save(const QString &fileName) const {
     textfile::writeFileSafely(fileName, textcodec::encodeWithCrLf(text_.plainText(), encoding_));
 }
 

@@ -30,20 +30,20 @@ public:
     const ListText &lines() const { return text_; }
 
     // The line operations on displayed lines.
-    int Count() const { return text_.count(); }
-    QString Line(int index) { return text_.line(index); }
-    void Replace(int index, const QString &text);
-    QString Text() const { return text_.crlfText(); }
+    int count() const { return text_.count(); }
+    QString line(int index) { return text_.line(index); }
+    void replace(int index, const QString &text);
+    QString text() const { return text_.crlfText(); }
 
     // Replaces the whole text with the named file's text, shows it from the top
     // with the caret at the start; leaves the pane untouched (caret and scroll
     // position included) when the text is the same. Throws Failure::cannotOpen
     // or Failure::paneCapacity and then changes nothing.
-    void Load(const QString &fileName);
+    void load(const QString &fileName);
     // Writes the whole text to the named file, CR LF between lines, in the
     // encoding of the file last loaded (UTF-8 when never loaded, or when that
     // encoding cannot hold the text).
-    void Save(const QString &fileName) const;
+    void save(const QString &fileName) const;
     TextEncoding encoding() const { return encoding_; }
     void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
 

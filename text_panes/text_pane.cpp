@@ -16,7 +16,7 @@ TextPane::TextPane(QWidget *parent) : QPlainTextEdit(parent), model_(document(),
     updateWrapWidth();
 }
 
-void TextPane::Load(const QString &fileName) {
+void TextPane::load(const QString &fileName) {
     DecodedText file = textfile::readTextFile(fileName);
     encoding_ = file.encoding;
     if (model_.plainTextEquals(file.text))
@@ -29,7 +29,7 @@ void TextPane::Load(const QString &fileName) {
     setUpdatesEnabled(wasEnabled);
 }
 
-void TextPane::Save(const QString &fileName) const {
+void TextPane::save(const QString &fileName) const {
     textfile::writeFileSafely(fileName, textcodec::encodeWithCrLf(model_.plainText(), encoding_));
 }
 

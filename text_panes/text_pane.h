@@ -14,18 +14,18 @@ public:
 
     LineModel &lines() { return model_; }
 
-    int Count() { return model_.count(); }
-    QString Line(int index) { return model_.line(index); }
-    void Replace(int index, const QString &text) { model_.replace(index, text); }
-    QString Text() const { return model_.crlfText(); }
+    int count() { return model_.count(); }
+    QString line(int index) { return model_.line(index); }
+    void replace(int index, const QString &text) { model_.replace(index, text); }
+    QString text() const { return model_.crlfText(); }
 
     // Replaces the whole text with the named file's text; leaves the pane
     // untouched (caret and scroll position included) when the text is the same.
-    void Load(const QString &fileName);
+    void load(const QString &fileName);
     // Writes the whole text to the named file, CR LF between lines, in the
     // encoding of the file last loaded (UTF-8 when never loaded, or when that
     // encoding cannot hold the text).
-    void Save(const QString &fileName) const;
+    void save(const QString &fileName) const;
 
     TextEncoding encoding() const { return encoding_; }
     void setEncoding(TextEncoding encoding) { encoding_ = encoding; }

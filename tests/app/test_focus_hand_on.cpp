@@ -108,14 +108,14 @@ private slots:
         registry::windows().openList2Dialog()->close();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().openList1Dialog()));
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Typed\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Typed\r\n"));
 
         // Closing the last dialog activates the main window, which tries the
         // load again.
         registry::windows().openList1Dialog()->close();
         QTRY_COMPARE(messages, QStringList{missing});
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().mainWindow()));
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Crimson\r\nHollow\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Crimson\r\nHollow\r\n"));
 
         // With the list back, the next activation loads both.
         writeList(QStringLiteral("wordlist2.txt"), "Crown\r\n");

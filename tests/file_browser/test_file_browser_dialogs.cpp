@@ -168,7 +168,7 @@ private slots:
         ActivationTracker::instance().track(spareSave);
         ActivationTracker::instance().track(spareOpen);
         showActive(registry::windows().mainWindow());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Crimson"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("Crimson"));
     }
     void cleanupTestCase() {
         registry::destroyAllWindows();
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, message);
         const QString elsewhere = freshDir("elsewhere");
         QVERIFY(QDir::setCurrent(elsewhere));
-        const QString list1Before = registry::windows().mainWindow()->listPane1->Text();
+        const QString list1Before = registry::windows().mainWindow()->listPane1->text();
         showActive(dialog);
         const Controls c = controlsOf(dialog);
         QCOMPARE(QDir::currentPath(), start);
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(messages, QStringList{message});
         QVERIFY(dialog->isVisible());
         QVERIFY(!QFile::exists(start + "/*.*"));
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), list1Before);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), list1Before);
     }
 
     void tabOrder() {
@@ -336,7 +336,7 @@ private slots:
             c.name->setText(QStringLiteral("list.txt"));
             QTest::mouseClick(c.button, Qt::LeftButton);
             ListPane *pane = target == "Memo3" ? registry::windows().mainWindow()->listPane1 : registry::windows().mainWindow()->listPane2;
-            QCOMPARE(pane->Text(), QStringLiteral("Amber\r\nBrass\r\nCobalt\r\n"));
+            QCOMPARE(pane->text(), QStringLiteral("Amber\r\nBrass\r\nCobalt\r\n"));
         }
         QCOMPARE(messages, QStringList());
         QVERIFY(!dialog->isVisible());
@@ -371,16 +371,16 @@ private slots:
         writeFile(work + "/list.txt", "Amber\r\n");
         showActive(dialog);
         openIn(dialog, work);
-        const QString list1 = registry::windows().mainWindow()->listPane1->Text();
-        const QString list2 = registry::windows().mainWindow()->listPane2->Text();
+        const QString list1 = registry::windows().mainWindow()->listPane1->text();
+        const QString list2 = registry::windows().mainWindow()->listPane2->text();
         const QStringList before = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         const Controls c = controlsOf(dialog);
         c.name->setText(name);
         QTest::mouseClick(c.button, Qt::LeftButton);
         QCOMPARE(messages, QStringList{message});
         QVERIFY(dialog->isVisible());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), list1);
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), list1);
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), list2);
         QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         QCOMPARE(c.name->text(), name);
     }
@@ -394,7 +394,7 @@ private slots:
         controlsOf(registry::windows().openList2Dialog()).name->setText(other + "/far.txt");
         QTest::keyClick(controlsOf(registry::windows().openList2Dialog()).name, Qt::Key_Return);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), QStringLiteral("Far\r\nAway\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), QStringLiteral("Far\r\nAway\r\n"));
         QCOMPARE(registry::windows().openList2Dialog()->directory(), shown);
     }
 
@@ -409,7 +409,7 @@ private slots:
         showActive(registry::windows().openList2Dialog());
         openIn(registry::windows().openList2Dialog(), dir);
         const Controls c = controlsOf(registry::windows().openList2Dialog());
-        const QString list2 = registry::windows().mainWindow()->listPane2->Text();
+        const QString list2 = registry::windows().mainWindow()->listPane2->text();
 
         click(c.files, "b.txt");
         QCOMPARE(c.name->text(), QStringLiteral("b.txt"));
@@ -436,7 +436,7 @@ private slots:
         doubleClick(c.files, "a.txt");
         QCOMPARE(c.name->text(), QStringLiteral("a.txt"));
         QVERIFY(registry::windows().openList2Dialog()->isVisible());
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), list2);
 
         doubleClick(c.files, "[sub]");
         QCOMPARE(c.name->text(), QStringLiteral("[sub]"));
@@ -475,8 +475,8 @@ private slots:
         QCOMPARE(c.name->text(), QStringLiteral("*.*"));
 
         registry::windows().mainWindow()->selectMode(modes::Mode::Item);
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("modes item 1"));
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Line(0), QStringLiteral("modes item 2"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("modes item 1"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->line(0), QStringLiteral("modes item 2"));
 
         // A single click only selects; a double click on a level above opens it.
         const QString parent = QDir(start).absoluteFilePath("..");
@@ -493,14 +493,14 @@ private slots:
         showActive(spareSave);
         QCOMPARE(QDir::currentPath(), start);
         registry::windows().mainWindow()->selectMode(modes::Mode::Item);
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("start item 1"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("start item 1"));
 
         // A bare name typed into the first dialog is resolved there too.
         showActive(registry::windows().openList1Dialog());
         QCOMPARE(registry::windows().openList1Dialog()->directory(), modes);
         c.name->setText(QStringLiteral("itemlist2.txt"));
         QTest::mouseClick(c.button, Qt::LeftButton);
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("start item 2"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("start item 2"));
         QCOMPARE(messages, QStringList());
     }
 
@@ -564,7 +564,7 @@ private slots:
 
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), control + "\r\n");
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), control + "\r\n");
         QVERIFY(!registry::windows().openList2Dialog()->isVisible());
         QCOMPARE(registry::windows().openList2Dialog()->directory(), dir);
         QCOMPARE(QDir::currentPath(), dir);

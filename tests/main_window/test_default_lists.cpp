@@ -44,7 +44,7 @@ QStringList tooWideFor(TextPane *pane, const QStringList &entries) {
     QStringList wide;
     for (const QString &entry : entries) {
         pane->setPaneText(entry + QLatin1Char('\n'));
-        if (pane->Count() != 1)
+        if (pane->count() != 1)
             wide << entry;
     }
     pane->setPaneText(QStringLiteral("\n"));
@@ -85,12 +85,12 @@ private slots:
             QVERIFY2(QFileInfo(QString::fromLatin1(file)).isFile(), qPrintable(QStringLiteral("no %1 in data/").arg(file)));
         const QStringList entries1 = entriesOf(files.list1File);
         const QStringList entries2 = entriesOf(files.list2File);
-        registry::windows().mainWindow()->listPane1->Load(QString::fromLatin1(files.list1File));
-        registry::windows().mainWindow()->listPane2->Load(QString::fromLatin1(files.list2File));
+        registry::windows().mainWindow()->listPane1->load(QString::fromLatin1(files.list1File));
+        registry::windows().mainWindow()->listPane2->load(QString::fromLatin1(files.list2File));
 
         // One displayed line an entry in the list panes, within the draw slots.
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Count(), int(entries1.size()));
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Count(), int(entries2.size()));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->count(), int(entries1.size()));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->count(), int(entries2.size()));
         QVERIFY2(entries1.size() <= qsizetype(namegen::kSlotsList1), files.list1File);
         QVERIFY2(entries2.size() <= qsizetype(namegen::kSlotsList2), files.list2File);
 
@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(tooWideFor(registry::windows().mainWindow()->resultPane2, entries2), QStringList());
 
         // Every entry is part of some name the generate button can show.
-        const namegen::NameSet set = namegen::reachableNames(registry::windows().mainWindow()->listPane1->lines(), registry::windows().mainWindow()->listPane1->Count(),
-                                                             registry::windows().mainWindow()->listPane2->lines(), registry::windows().mainWindow()->listPane2->Count());
+        const namegen::NameSet set = namegen::reachableNames(registry::windows().mainWindow()->listPane1->lines(), registry::windows().mainWindow()->listPane1->count(),
+                                                             registry::windows().mainWindow()->listPane2->lines(), registry::windows().mainWindow()->listPane2->count());
         QCOMPARE(set.unreachable1, std::vector<std::uint32_t>{});
         QCOMPARE(set.unreachable2, std::vector<std::uint32_t>{});
         QCOMPARE(messages, QStringList());

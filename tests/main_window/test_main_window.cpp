@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Game Title"));
         QCOMPARE(registry::windows().mainWindow()->generateButton->text(), QStringLiteral("Create a random game title"));
         QVERIFY(registry::windows().mainWindow()->maleButton->isHidden() && registry::windows().mainWindow()->femaleButton->isHidden());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Not loaded yet\r\n"));
         QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("49"));
         QCOMPARE(registry::windows().mainWindow()->countField2->text(), QStringLiteral("99"));
         QVERIFY(registry::windows().mainWindow()->windowTitle().startsWith(QStringLiteral("Vexo Tool V 2.1 ")));
@@ -163,14 +163,14 @@ private slots:
         registry::windows().mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
         QTRY_COMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist1.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Not loaded yet\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Not loaded yet\r\n"));
         QTRY_COMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("1"));
 
         writeList(QStringLiteral("wordlist1.txt"), entries(QStringLiteral("first"), 12));
         messages.clear();
         activateMainAgain();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei wordlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Count(), 12);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->count(), 12);
         QVERIFY(!registry::windows().mainWindow()->firstLoadDone());
 
         registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("typed by the user\n"));
@@ -179,14 +179,14 @@ private slots:
         activateMainAgain();
         QCOMPARE(messages, QStringList());
         QVERIFY(registry::windows().mainWindow()->firstLoadDone());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("first0"));  // list 1 reloaded too
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("first0"));  // list 1 reloaded too
         QCOMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("12"));
         QCOMPARE(registry::windows().mainWindow()->countField2->text(), QStringLiteral("20"));
 
         // Once loaded, later activations leave the lists alone.
         registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("kept\n"));
         activateMainAgain();
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("kept\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("kept\r\n"));
     }
 
     // Returning from another application is not an activation.
@@ -269,19 +269,19 @@ private slots:
         writeList(file2, {file2 + QStringLiteral(" one")});
         for (int way = 0; way < 2; ++way) {
             registry::windows().mainWindow()->listPane1->setPaneText(QStringLiteral("edited\n"));
-            registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("old"));
+            registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("old"));
             registry::windows().mainWindow()->maleButton->setVisible(!gender);
             if (way == 0)
                 qobject_cast<QAbstractButton *>(findButton(button))->click();
             else
                 registry::windows().mainWindow()->findChild<QAction *>(menuItem)->trigger();
             QCOMPARE(messages, QStringList());
-            QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
-            QCOMPARE(registry::windows().mainWindow()->listPane2->Line(0), file2 + QStringLiteral(" one"));
+            QCOMPARE(registry::windows().mainWindow()->listPane1->text(), file1 + QStringLiteral(" one\r\n") + file1 + QStringLiteral(" two\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->listPane2->line(0), file2 + QStringLiteral(" one"));
             QCOMPARE(registry::windows().mainWindow()->heading(), heading);
             QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
             QCOMPARE(registry::windows().mainWindow()->generateButton->text(), caption);
-            QCOMPARE(registry::windows().mainWindow()->resultPane1->Text(), QStringLiteral("\r\n"));
+            QCOMPARE(registry::windows().mainWindow()->resultPane1->text(), QStringLiteral("\r\n"));
             QCOMPARE(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()), gender);
             QCOMPARE(registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()), gender);
         }
@@ -292,13 +292,13 @@ private slots:
         writeList(QStringLiteral("charlist2.txt"), {QStringLiteral("Ashford")});
         writeList(QStringLiteral("charlist3.txt"), {QStringLiteral("Elowen")});
         registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("Brannoc"));
         registry::windows().mainWindow()->femaleButton->click();
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Elowen"));
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Line(0), QStringLiteral("Ashford"));
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));  // result panes keep their text
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("Elowen"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->line(0), QStringLiteral("Ashford"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), QStringLiteral("Brannoc"));  // result panes keep their text
         registry::windows().mainWindow()->maleButton->click();
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Aldric"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("Aldric"));
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
     }
 
@@ -307,15 +307,15 @@ private slots:
         registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
         writeList(QStringLiteral("itemlist1.txt"), {QStringLiteral("Phoenix")});
         QFile::remove(QStringLiteral("itemlist2.txt"));
-        const QString list2 = registry::windows().mainWindow()->listPane2->Text();
-        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
+        const QString list2 = registry::windows().mainWindow()->listPane2->text();
+        registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("Brannoc"));
         messages.clear();
         registry::windows().mainWindow()->itemModeAction->trigger();
         QCOMPARE(messages, QStringList{QString::fromUtf8("Datei itemlist2.txt kann nicht geöffnet werden.")});
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Phoenix\r\n"));
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Phoenix\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), list2);
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), QStringLiteral("Brannoc"));
         QVERIFY(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
     }
 
@@ -327,7 +327,7 @@ private slots:
         writeList(QStringLiteral("skillist2.txt"), {QStringLiteral("Nova")});
         registry::windows().mainWindow()->selectMode(modes::Mode::Skill);
         QVERIFY(QDir::setCurrent(dir.path()));
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(0), QStringLiteral("Frost"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(0), QStringLiteral("Frost"));
     }
 
     // Each kind beyond the tool band, chosen from "Outils" > "Autres noms",
@@ -361,17 +361,17 @@ private slots:
         writeList(file1, entries(file1, 7));
         writeList(file2, entries(file2, 9));
         registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
-        registry::windows().mainWindow()->resultPane2->Replace(0, QStringLiteral("Ashford"));
+        registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("Brannoc"));
+        registry::windows().mainWindow()->resultPane2->replace(0, QStringLiteral("Ashford"));
         action->trigger();
         QCOMPARE(messages, QStringList());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Line(6), file1 + QStringLiteral("6"));
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Line(8), file2 + QStringLiteral("8"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->line(6), file1 + QStringLiteral("6"));
+        QCOMPARE(registry::windows().mainWindow()->listPane2->line(8), file2 + QStringLiteral("8"));
         QCOMPARE(registry::windows().mainWindow()->heading(), heading);
         QCOMPARE(accessible_labels::find(registry::windows().mainWindow()->client, QStringLiteral("Label5"))->text(QAccessible::Name), heading);
         QCOMPARE(registry::windows().mainWindow()->generateButton->text(), caption);
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Text(), QStringLiteral("\r\n"));
-        QCOMPARE(registry::windows().mainWindow()->resultPane2->Text(), QStringLiteral("\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->text(), QStringLiteral("\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane2->text(), QStringLiteral("\r\n"));
         QVERIFY(!registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
         QVERIFY(!registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()));
         QTRY_COMPARE(registry::windows().mainWindow()->countField1->text(), QStringLiteral("7"));
@@ -379,16 +379,16 @@ private slots:
 
         // Without its first list: the designed message, and nothing changes.
         registry::windows().mainWindow()->selectMode(modes::Mode::Hero);
-        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("Brannoc"));
-        const QString list1 = registry::windows().mainWindow()->listPane1->Text(), list2 = registry::windows().mainWindow()->listPane2->Text();
+        registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("Brannoc"));
+        const QString list1 = registry::windows().mainWindow()->listPane1->text(), list2 = registry::windows().mainWindow()->listPane2->text();
         QVERIFY(QFile::remove(file1));
         action->trigger();
         QCOMPARE(messages, QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(file1)});
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), list1);
-        QCOMPARE(registry::windows().mainWindow()->listPane2->Text(), list2);
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), list1);
+        QCOMPARE(registry::windows().mainWindow()->listPane2->text(), list2);
         QCOMPARE(registry::windows().mainWindow()->heading(), QStringLiteral("Random Hero Names"));
         QCOMPARE(registry::windows().mainWindow()->generateButton->text(), QStringLiteral("Create a random hero name"));
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Brannoc"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), QStringLiteral("Brannoc"));
         QVERIFY(registry::windows().mainWindow()->maleButton->isVisibleTo(registry::windows().mainWindow()));
         QVERIFY(registry::windows().mainWindow()->femaleButton->isVisibleTo(registry::windows().mainWindow()));
     }
@@ -430,18 +430,18 @@ private slots:
         registry::windows().mainWindow()->listPane2->setPaneText(QStringLiteral("Crown\n"));
         registry::windows().mainWindow()->countField1->setText(QStringLiteral("1"));
         registry::windows().mainWindow()->countField2->setText(QStringLiteral("1"));
-        registry::windows().mainWindow()->resultPane1->Replace(0, QString());
+        registry::windows().mainWindow()->resultPane1->replace(0, QString());
         // Clicks within one millisecond draw alike: let the clock move between them.
-        for (int i = 0; i < 200 && registry::windows().mainWindow()->resultPane1->Line(0).isEmpty(); ++i) {
+        for (int i = 0; i < 200 && registry::windows().mainWindow()->resultPane1->line(0).isEmpty(); ++i) {
             registry::windows().mainWindow()->generateButton->click();
             QTest::qWait(2);
         }
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("Crimson"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), QStringLiteral("Crimson"));
         registry::windows().mainWindow()->countField1->setText(QStringLiteral("abc"));
-        registry::windows().mainWindow()->resultPane1->Replace(0, QStringLiteral("before"));
+        registry::windows().mainWindow()->resultPane1->replace(0, QStringLiteral("before"));
         registry::windows().mainWindow()->generateButton->click();
         QCOMPARE(messages, QStringList{QString::fromUtf8("'abc' ist kein gültiger Integerwert.")});
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), QStringLiteral("before"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), QStringLiteral("before"));
         registry::windows().mainWindow()->refreshTimer->start();
     }
 
@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(registry::windows().openList1Dialog()->isVisible());
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\n"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Sword\r\n"));
         registry::windows().versionWindow()->hide();
     }
 
@@ -522,7 +522,7 @@ private slots:
         registry::windows().mainWindow()->listPane1->moveCaretToEnd();
         QApplication::clipboard()->setText(QStringLiteral("Axe"));
         QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\nAxe"));
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Sword\r\nAxe"));
         QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!registry::windows().openList2Dialog()->isVisible());
     }
@@ -562,7 +562,7 @@ private slots:
         QTimer::singleShot(0, [] { QTest::keyClick(registry::windows().mainWindow()->listPane1, Qt::Key_X, Qt::ControlModifier); });
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
-        QCOMPARE(registry::windows().mainWindow()->listPane1->Text(), QStringLiteral("Sword\r\n"));  // nothing was cut
+        QCOMPARE(registry::windows().mainWindow()->listPane1->text(), QStringLiteral("Sword\r\n"));  // nothing was cut
     }
 
 private:

@@ -50,12 +50,12 @@ private slots:
         f.close();
         for (ListPane *pane : {form_->listPane1, form_->listPane2}) {
             const int list = pane == form_->listPane1 ? 1 : 2;
-            pane->Load(path);
+            pane->load(path);
             const bulk::DrawableList drawn = bulk::readDrawableList(dir_.path(), "wide.txt", list);
-            QCOMPARE(drawn.count, pane->Count());
+            QCOMPARE(drawn.count, pane->count());
             QVERIFY(drawn.count > 230);  // the wide entries count as several
             for (int i = 0; i < int(drawn.entries.size()); ++i)
-                QCOMPARE(drawn.entries[size_t(i)], pane->Line(i));
+                QCOMPARE(drawn.entries[size_t(i)], pane->line(i));
         }
     }
 };

@@ -181,7 +181,7 @@ private slots:
         const QStringList captions = useContextMenu(registry::windows().mainWindow()->resultPane1->viewport(), u8("Copier"));
         QCOMPARE(captions.first(), u8("Copier"));
         QCOMPARE(QApplication::clipboard()->text(), u8("Cri"));
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), u8("Crimson"));  // read-only: nothing changed
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), u8("Crimson"));  // read-only: nothing changed
     }
 
     // Every click that changes a result pane records the shown name, newest
@@ -198,7 +198,7 @@ private slots:
         clickAt(none);
         QCOMPARE(record().size(), before);  // draw 0: both panes untouched
         clickAt(first);
-        QCOMPARE(registry::windows().mainWindow()->resultPane1->Line(0), u8("Crimson"));
+        QCOMPARE(registry::windows().mainWindow()->resultPane1->line(0), u8("Crimson"));
         QCOMPARE(recorded().first(), u8("Crimson Crown x1"));
         clickAt(second);
         clickAt(first);

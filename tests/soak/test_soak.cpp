@@ -116,10 +116,10 @@ class TestSoak : public QObject {
     void loadAndSave() {
         const bool even = fileStep++ % 2 == 0;
         failures::runGuarded([&] {
-            registry::windows().mainWindow()->listPane1->Save(QStringLiteral("copy1.txt"));
-            registry::windows().mainWindow()->listPane2->Load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
-            registry::windows().mainWindow()->listPane2->Save(QStringLiteral("copy2.txt"));
-            registry::windows().mainWindow()->listPane1->Load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
+            registry::windows().mainWindow()->listPane1->save(QStringLiteral("copy1.txt"));
+            registry::windows().mainWindow()->listPane2->load(even ? QStringLiteral("copy1.txt") : QStringLiteral("wordlist2.txt"));
+            registry::windows().mainWindow()->listPane2->save(QStringLiteral("copy2.txt"));
+            registry::windows().mainWindow()->listPane1->load(even ? QStringLiteral("copy2.txt") : QStringLiteral("wordlist1.txt"));
         });
     }
 
@@ -174,8 +174,8 @@ private slots:
         for (int mode = 0; mode < 5; ++mode) {
             modeCommands[mode]->trigger();
             const modes::ModeInfo &info = modes::kModes[size_t(mode)];
-            registry::windows().mainWindow()->listPane1->Save(QStringLiteral("final1.txt"));
-            registry::windows().mainWindow()->listPane2->Save(QStringLiteral("final2.txt"));
+            registry::windows().mainWindow()->listPane1->save(QStringLiteral("final1.txt"));
+            registry::windows().mainWindow()->listPane2->save(QStringLiteral("final2.txt"));
             QCOMPARE(contentOf(QStringLiteral("final1.txt")), contentOf(QString::fromLatin1(info.list1File)));
             QCOMPARE(contentOf(QStringLiteral("final2.txt")), contentOf(QString::fromLatin1(info.list2File)));
         }

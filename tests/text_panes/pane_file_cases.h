@@ -38,8 +38,8 @@ void checkRoundTrip() {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("in.txt")), file);
     Pane pane;
-    pane.Load(dir.filePath(QStringLiteral("in.txt")));
-    pane.Save(dir.filePath(QStringLiteral("out.txt")));
+    pane.load(dir.filePath(QStringLiteral("in.txt")));
+    pane.save(dir.filePath(QStringLiteral("out.txt")));
     QFile out(dir.filePath(QStringLiteral("out.txt")));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), saved);

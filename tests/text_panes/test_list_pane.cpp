@@ -133,20 +133,20 @@ private slots:
         const QString b = dir.filePath(QStringLiteral("b.txt"));
         writeFile(a, QString(list).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
         writeFile(b, list.toUtf8());
-        pane->Load(a);
+        pane->load(a);
         pane->setCaretPosition(500);
         pane->verticalScrollBar()->setValue(40);
-        pane->Load(b);
+        pane->load(b);
         QCOMPARE(pane->caretPosition(), 500);
         QCOMPARE(pane->verticalScrollBar()->value(), 40);
         writeFile(b, "Frost\nNova\n");
-        pane->Load(b);
-        QCOMPARE(pane->Text(), QStringLiteral("Frost\r\nNova\r\n"));
+        pane->load(b);
+        QCOMPARE(pane->text(), QStringLiteral("Frost\r\nNova\r\n"));
         QCOMPARE(pane->caretPosition(), 0);
         QCOMPARE(pane->verticalScrollBar()->value(), 0);
-        QCOMPARE(pane->Count(), 2);
-        QVERIFY_THROWS_EXCEPTION(std::exception, pane->Load(dir.filePath(QStringLiteral("missing.txt"))));
-        QCOMPARE(pane->Text(), QStringLiteral("Frost\r\nNova\r\n"));
+        QCOMPARE(pane->count(), 2);
+        QVERIFY_THROWS_EXCEPTION(std::exception, pane->load(dir.filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(pane->text(), QStringLiteral("Frost\r\nNova\r\n"));
     }
 
     // Keys on a pane holding "alpha\nbeta\ngamma" with the caret at a place:
@@ -192,15 +192,15 @@ private slots:
         pane->setPaneText(QStringLiteral("a\nb"));
         pane->moveCaretToEnd();
         QTest::keyClick(pane, Qt::Key_Return);
-        QCOMPARE(pane->Count(), 2);  // an empty last line is not an entry
+        QCOMPARE(pane->count(), 2);  // an empty last line is not an entry
         QTest::keyClicks(pane, QStringLiteral("Wyvern"));
-        QCOMPARE(pane->Count(), 3);
-        QCOMPARE(pane->Line(2), QStringLiteral("Wyvern"));
+        QCOMPARE(pane->count(), 3);
+        QCOMPARE(pane->line(2), QStringLiteral("Wyvern"));
         QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);  // the typed word in one step
         QCOMPARE(pane->lines().plainText(), QStringLiteral("a\nb\n"));
         QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(pane->lines().plainText(), QStringLiteral("a\nb"));
-        QCOMPARE(pane->Count(), 2);
+        QCOMPARE(pane->count(), 2);
     }
 
     // Selection by keys: each row moves with Shift from a place and gives the
@@ -248,7 +248,7 @@ private slots:
         QGuiApplication::clipboard()->setText(clip);
         QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(pane->lines().plainText(), QStringLiteral("aone\ntwo\nb"));
-        QCOMPARE(pane->Count(), 3);
+        QCOMPARE(pane->count(), 3);
         QTest::keyClick(pane, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(pane->lines().plainText(), QStringLiteral("aone\ntwo\none\ntwo\nb"));
         pane->setCaretPosition(1);
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(pane->selectedText(), QStringLiteral("Vale"));
         QVERIFY(iface->editableTextInterface());
         iface->editableTextInterface()->insertText(0, QStringLiteral("Old "));
-        QCOMPARE(pane->Text(), QStringLiteral("Old Ash\r\nVale\r\n"));
+        QCOMPARE(pane->text(), QStringLiteral("Old Ash\r\nVale\r\n"));
     }
 
     // A line far down: the caret moved there scrolls it into view, and the

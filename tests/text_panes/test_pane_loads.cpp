@@ -52,10 +52,10 @@ public:
         pane_.setTextCursor(cursor);
         pane_.verticalScrollBar()->setValue(20);
     }
-    void load(const QString &name) override { pane_.Load(name); }
-    QString text() const override { return pane_.Text(); }
+    void load(const QString &name) override { pane_.load(name); }
+    QString text() const override { return pane_.text(); }
     PaneState state() override {
-        return {pane_.Text(), pane_.encoding(), pane_.textCursor().position(), pane_.verticalScrollBar()->value(),
+        return {pane_.text(), pane_.encoding(), pane_.textCursor().position(), pane_.verticalScrollBar()->value(),
                 quint64(pane_.document()->revision())};
     }
 
@@ -73,10 +73,10 @@ public:
         pane_.setCaretPosition(7);
         pane_.verticalScrollBar()->setValue(20);
     }
-    void load(const QString &name) override { pane_.Load(name); }
-    QString text() const override { return pane_.Text(); }
+    void load(const QString &name) override { pane_.load(name); }
+    QString text() const override { return pane_.text(); }
     PaneState state() override {
-        return {pane_.Text(), pane_.encoding(), pane_.caretPosition(), pane_.firstVisibleLine(),
+        return {pane_.text(), pane_.encoding(), pane_.caretPosition(), pane_.firstVisibleLine(),
                 pane_.lines().revision()};
     }
 

@@ -58,7 +58,7 @@ private slots:
         window.resize(300, 400);
         TextPane *pane = makePane(&window);
         pane->setPaneText(sampleList(300));
-        const int ourCount = pane->Count();
+        const int ourCount = pane->count();
         std::vector<int> ours;
         for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
             ours.push_back(b.lineCount());
@@ -77,7 +77,7 @@ private slots:
             }
         }
         QVERIFY(checked > 250);
-        QCOMPARE(pane->Count(), ourCount);
+        QCOMPARE(pane->count(), ourCount);
         QVERIFY(ourCount > 300);  // some entries wrap
     }
 
@@ -91,23 +91,23 @@ private slots:
         TextPane *pane = makePane(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        pane->Load(a);
+        pane->load(a);
         QTextCursor cursor = pane->textCursor();
         cursor.setPosition(500);
         pane->setTextCursor(cursor);
         pane->verticalScrollBar()->setValue(40);
         QCoreApplication::processEvents();
         const int scrolled = pane->verticalScrollBar()->value();
-        pane->Load(b);  // the same text once normalised: untouched
+        pane->load(b);  // the same text once normalised: untouched
         QCoreApplication::processEvents();
         QCOMPARE(pane->textCursor().position(), 500);
         QCOMPARE(pane->verticalScrollBar()->value(), scrolled);
         writeFile(b, "Frost\nNova\n");
-        pane->Load(b);
-        QCOMPARE(pane->Text(), QStringLiteral("Frost\r\nNova\r\n"));
+        pane->load(b);
+        QCOMPARE(pane->text(), QStringLiteral("Frost\r\nNova\r\n"));
         QCOMPARE(pane->textCursor().position(), 0);
         QCOMPARE(pane->verticalScrollBar()->value(), 0);
-        QCOMPARE(pane->Count(), 2);
+        QCOMPARE(pane->count(), 2);
     }
 
     void saveKeepsTheLoadedEncoding_data() { panefiles::addRoundTripRows(); }
@@ -160,8 +160,8 @@ private slots:
     void failedLoadLeavesPane() {
         TextPane pane;
         pane.setPaneText(QStringLiteral("Not loaded yet\n"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, pane.Load(QStringLiteral("/no/such/file.txt")));
-        QCOMPARE(pane.Text(), QStringLiteral("Not loaded yet\r\n"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, pane.load(QStringLiteral("/no/such/file.txt")));
+        QCOMPARE(pane.text(), QStringLiteral("Not loaded yet\r\n"));
     }
 };
 
