@@ -344,10 +344,10 @@ int runCommands(int argc, char *argv[]) {
     processEvents();
     auto pick = [](const tutorials::CatalogueEntry &e) {
         if (e.page == 1)
-            registry::windows().tutorialLibrary()->Button3Click();
+            registry::windows().tutorialLibrary()->showPage1();
         else
-            registry::windows().tutorialLibrary()->Button4Click();
-        (e.page == 1 ? registry::windows().tutorialLibrary()->ListBox1 : registry::windows().tutorialLibrary()->ListBox2)->setCurrentRow(e.position);
+            registry::windows().tutorialLibrary()->showPage2();
+        (e.page == 1 ? registry::windows().tutorialLibrary()->page1List : registry::windows().tutorialLibrary()->page2List)->setCurrentRow(e.position);
         processEvents();
     };
     QTemporaryDir dir;
@@ -360,7 +360,7 @@ int runCommands(int argc, char *argv[]) {
         pick(*largest);
         pickMs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
-        registry::windows().tutorialLibrary()->SaveBodyTo(exportName);
+        registry::windows().tutorialLibrary()->saveBodyTo(exportName);
         exportMs.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::printf("mode_ms %.3f\nbody_kb %.1f\npick_ms %.3f\nexport_ms %.3f\n", bench::median(modeMs), largestSize / 1024.0,

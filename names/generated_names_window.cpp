@@ -53,63 +53,63 @@ void GeneratedNamesWindow::buildWindow() {
     client->setPalette(palette);
 
     label(client, QStringLiteral("NamesLabel"), u8("Noms de cette session, le plus récent en haut :"), {8, 8, 300, 16});
-    NameList = new QTreeView(client);
-    NameList->setObjectName(QStringLiteral("NameList"));
-    NameList->setAccessibleName(u8("Noms générés"));
-    NameList->setGeometry(8, 26, 300, 178);
-    NameList->setModel(&record_);
-    NameList->setRootIsDecorated(false);
-    NameList->setUniformRowHeights(true);
-    NameList->setSelectionMode(QAbstractItemView::SingleSelection);
-    NameList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    NameList->header()->setStretchLastSection(false);
-    NameList->header()->setSectionResizeMode(NameRecord::NameColumn, QHeaderView::Stretch);
-    NameList->header()->setSectionResizeMode(NameRecord::CountColumn, QHeaderView::ResizeToContents);
+    nameList = new QTreeView(client);
+    nameList->setObjectName(QStringLiteral("NameList"));
+    nameList->setAccessibleName(u8("Noms générés"));
+    nameList->setGeometry(8, 26, 300, 178);
+    nameList->setModel(&record_);
+    nameList->setRootIsDecorated(false);
+    nameList->setUniformRowHeights(true);
+    nameList->setSelectionMode(QAbstractItemView::SingleSelection);
+    nameList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    nameList->header()->setStretchLastSection(false);
+    nameList->header()->setSectionResizeMode(NameRecord::NameColumn, QHeaderView::Stretch);
+    nameList->header()->setSectionResizeMode(NameRecord::CountColumn, QHeaderView::ResizeToContents);
 
-    FavouritesLabel = label(client, QStringLiteral("FavouritesLabel"), QStringLiteral("Favoris :"), {8, 214, 300, 16});
-    FavouriteList = new QListView(client);
-    FavouriteList->setObjectName(QStringLiteral("FavouriteList"));
-    FavouriteList->setAccessibleName(QStringLiteral("Favoris"));
-    FavouriteList->setGeometry(8, 232, 300, 104);
-    FavouriteList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FavouriteList->setSelectionMode(QAbstractItemView::SingleSelection);
+    favouritesLabel = label(client, QStringLiteral("FavouritesLabel"), QStringLiteral("Favoris :"), {8, 214, 300, 16});
+    favouriteList = new QListView(client);
+    favouriteList->setObjectName(QStringLiteral("FavouriteList"));
+    favouriteList->setAccessibleName(QStringLiteral("Favoris"));
+    favouriteList->setGeometry(8, 232, 300, 104);
+    favouriteList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    favouriteList->setSelectionMode(QAbstractItemView::SingleSelection);
     favouritesModel_ = new QStringListModel(this);
-    FavouriteList->setModel(favouritesModel_);
+    favouriteList->setModel(favouritesModel_);
 
     const int x = 320, w = 136, h = 25;
-    CopyButton = makePushButton(client, QStringLiteral("Copier"), {x, 26, w, h}, QStringLiteral("CopyButton"));
-    CopyButton->setAccessibleName(u8("Copier le nom choisi"));
-    FavouriteButton = makePushButton(client, QStringLiteral("Favori"), {x, 58, w, h}, QStringLiteral("FavouriteButton"));
-    FavouriteButton->setAccessibleName(u8("Ajouter le nom choisi aux favoris"));
-    SaveListButton = makePushButton(client, QStringLiteral("Sauvegarder la liste"), {x, 90, w, h}, QStringLiteral("SaveListButton"));
-    CopyFavouriteButton = makePushButton(client, QStringLiteral("Copier"), {x, 232, w, h}, QStringLiteral("CopyFavouriteButton"));
-    CopyFavouriteButton->setAccessibleName(u8("Copier le favori choisi"));
-    RemoveFavouriteButton = makePushButton(client, QStringLiteral("Retirer"), {x, 264, w, h}, QStringLiteral("RemoveFavouriteButton"));
-    RemoveFavouriteButton->setAccessibleName(u8("Retirer le favori choisi"));
-    SaveFavouritesButton = makePushButton(client, QStringLiteral("Sauvegarder les favoris"), {x, 296, w, h}, QStringLiteral("SaveFavouritesButton"));
-    CloseButton = makePushButton(client, QStringLiteral("Fermer"), {x, 343, w, h}, QStringLiteral("CloseButton"));
+    copyButton = makePushButton(client, QStringLiteral("Copier"), {x, 26, w, h}, QStringLiteral("CopyButton"));
+    copyButton->setAccessibleName(u8("Copier le nom choisi"));
+    favouriteButton = makePushButton(client, QStringLiteral("Favori"), {x, 58, w, h}, QStringLiteral("FavouriteButton"));
+    favouriteButton->setAccessibleName(u8("Ajouter le nom choisi aux favoris"));
+    saveListButton = makePushButton(client, QStringLiteral("Sauvegarder la liste"), {x, 90, w, h}, QStringLiteral("SaveListButton"));
+    copyFavouriteButton = makePushButton(client, QStringLiteral("Copier"), {x, 232, w, h}, QStringLiteral("CopyFavouriteButton"));
+    copyFavouriteButton->setAccessibleName(u8("Copier le favori choisi"));
+    removeFavouriteButton = makePushButton(client, QStringLiteral("Retirer"), {x, 264, w, h}, QStringLiteral("RemoveFavouriteButton"));
+    removeFavouriteButton->setAccessibleName(u8("Retirer le favori choisi"));
+    saveFavouritesButton = makePushButton(client, QStringLiteral("Sauvegarder les favoris"), {x, 296, w, h}, QStringLiteral("SaveFavouritesButton"));
+    closeButton = makePushButton(client, QStringLiteral("Fermer"), {x, 343, w, h}, QStringLiteral("CloseButton"));
 
     const std::pair<QPushButton *, void (GeneratedNamesWindow::*)()> handlers[] = {
-        {CopyButton, &GeneratedNamesWindow::CopyButtonClick},
-        {FavouriteButton, &GeneratedNamesWindow::FavouriteButtonClick},
-        {SaveListButton, &GeneratedNamesWindow::SaveListButtonClick},
-        {CopyFavouriteButton, &GeneratedNamesWindow::CopyFavouriteButtonClick},
-        {RemoveFavouriteButton, &GeneratedNamesWindow::RemoveFavouriteButtonClick},
-        {SaveFavouritesButton, &GeneratedNamesWindow::SaveFavouritesButtonClick}};
+        {copyButton, &GeneratedNamesWindow::copyName},
+        {favouriteButton, &GeneratedNamesWindow::addFavourite},
+        {saveListButton, &GeneratedNamesWindow::saveList},
+        {copyFavouriteButton, &GeneratedNamesWindow::copyFavourite},
+        {removeFavouriteButton, &GeneratedNamesWindow::removeFavourite},
+        {saveFavouritesButton, &GeneratedNamesWindow::saveFavourites}};
     for (const auto &[button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, failures::guarded([this, h = handler] { (this->*h)(); }));
-    connect(CloseButton, &QPushButton::clicked, this, failures::guarded([this] { windows::Close(this); }));
+    connect(closeButton, &QPushButton::clicked, this, failures::guarded([this] { windows::Close(this); }));
 
-    listMenu(NameList, {{QStringLiteral("Copier"), CopyButton}, {QStringLiteral("Ajouter aux favoris"), FavouriteButton}})
+    listMenu(nameList, {{QStringLiteral("Copier"), copyButton}, {QStringLiteral("Ajouter aux favoris"), favouriteButton}})
         ->setObjectName(QStringLiteral("NameListMenu"));
-    listMenu(FavouriteList, {{QStringLiteral("Copier"), CopyFavouriteButton}, {QStringLiteral("Retirer des favoris"), RemoveFavouriteButton}})
+    listMenu(favouriteList, {{QStringLiteral("Copier"), copyFavouriteButton}, {QStringLiteral("Retirer des favoris"), removeFavouriteButton}})
         ->setObjectName(QStringLiteral("FavouriteListMenu"));
 
-    QWidget *order[] = {NameList, CopyButton, FavouriteButton, SaveListButton, FavouriteList,
-                        CopyFavouriteButton, RemoveFavouriteButton, SaveFavouritesButton, CloseButton};
+    QWidget *order[] = {nameList, copyButton, favouriteButton, saveListButton, favouriteList,
+                        copyFavouriteButton, removeFavouriteButton, saveFavouritesButton, closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    NameList->setFocus();  // the first control of the tab order has the focus when the window first opens
+    nameList->setFocus();  // the first control of the tab order has the focus when the window first opens
     showFavourites();
 }
 
@@ -130,16 +130,16 @@ QMenu *GeneratedNamesWindow::listMenu(QAbstractItemView *list, const QList<std::
     return menu;
 }
 
-QString GeneratedNamesWindow::selectedName() const { return NameList ? selectedIn(NameList) : QString(); }
+QString GeneratedNamesWindow::selectedName() const { return nameList ? selectedIn(nameList) : QString(); }
 
 QString GeneratedNamesWindow::selectedFavourite() const {
-    return FavouriteList ? selectedIn(FavouriteList) : QString();
+    return favouriteList ? selectedIn(favouriteList) : QString();
 }
 
 void GeneratedNamesWindow::windowActivated() {
     // The newest name is ready to copy when the user comes to the window.
-    if (NameList && selectedName().isEmpty() && record_.size() > 0)
-        NameList->setCurrentIndex(record_.index(0, NameRecord::NameColumn));
+    if (nameList && selectedName().isEmpty() && record_.size() > 0)
+        nameList->setCurrentIndex(record_.index(0, NameRecord::NameColumn));
     if (favouritesTried_)
         return;
     favouritesTried_ = true;
@@ -152,16 +152,16 @@ void GeneratedNamesWindow::showFavourites() {
         return;
     if (favouritesModel_->stringList() != favourites_.names())
         favouritesModel_->setStringList(favourites_.names());
-    FavouritesLabel->setText(favourites_.isLoaded() || !favouritesTried_
+    favouritesLabel->setText(favourites_.isLoaded() || !favouritesTried_
                                  ? QStringLiteral("Favoris :")
                                  : u8("Favoris (le fichier n'a pas pu être lu) :"));
 }
 
-void GeneratedNamesWindow::CopyButtonClick() { names::copyToClipboard(selectedName()); }
+void GeneratedNamesWindow::copyName() { names::copyToClipboard(selectedName()); }
 
-void GeneratedNamesWindow::CopyFavouriteButtonClick() { names::copyToClipboard(selectedFavourite()); }
+void GeneratedNamesWindow::copyFavourite() { names::copyToClipboard(selectedFavourite()); }
 
-void GeneratedNamesWindow::FavouriteButtonClick() {
+void GeneratedNamesWindow::addFavourite() {
     const QString name = selectedName();
     if (name.isEmpty())
         return;
@@ -169,7 +169,7 @@ void GeneratedNamesWindow::FavouriteButtonClick() {
     favourites_.add(name);
 }
 
-void GeneratedNamesWindow::RemoveFavouriteButtonClick() {
+void GeneratedNamesWindow::removeFavourite() {
     const QString name = selectedFavourite();
     if (name.isEmpty())
         return;
@@ -177,13 +177,13 @@ void GeneratedNamesWindow::RemoveFavouriteButtonClick() {
     favourites_.remove(name);
 }
 
-void GeneratedNamesWindow::SaveListButtonClick() {
+void GeneratedNamesWindow::saveList() {
     if (saveNames_)
         saveNames_(QStringLiteral("Sauvegarder la liste des noms"),
                    [this](const QString &file) { names::writeNameList(file, record_.names()); });
 }
 
-void GeneratedNamesWindow::SaveFavouritesButtonClick() {
+void GeneratedNamesWindow::saveFavourites() {
     // Favourites that could not be read are not saved as an empty list.
     if (!favourites_.isLoaded()) {
         const auto show = qScopeGuard([this] { showFavourites(); });

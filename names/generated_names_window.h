@@ -33,12 +33,12 @@ public:
     favourites::Store &favouriteStore() { return favourites_; }
 
     // Controls; null until the window is built.
-    QTreeView *NameList = nullptr;
-    QListView *FavouriteList = nullptr;
-    QLabel *FavouritesLabel = nullptr;
-    QPushButton *CopyButton = nullptr, *FavouriteButton = nullptr, *SaveListButton = nullptr,
-                *CopyFavouriteButton = nullptr, *RemoveFavouriteButton = nullptr, *SaveFavouritesButton = nullptr,
-                *CloseButton = nullptr;
+    QTreeView *nameList = nullptr;
+    QListView *favouriteList = nullptr;
+    QLabel *favouritesLabel = nullptr;
+    QPushButton *copyButton = nullptr, *favouriteButton = nullptr, *saveListButton = nullptr,
+                *copyFavouriteButton = nullptr, *removeFavouriteButton = nullptr, *saveFavouritesButton = nullptr,
+                *closeButton = nullptr;
 
     // The name selected in each list ("" when none).
     QString selectedName() const;
@@ -48,12 +48,12 @@ public:
     void windowActivated() override;
 
     // Handlers.
-    void CopyButtonClick();
-    void FavouriteButtonClick();
-    void SaveListButtonClick();
-    void CopyFavouriteButtonClick();
-    void RemoveFavouriteButtonClick();
-    void SaveFavouritesButtonClick();
+    void copyName();
+    void addFavourite();
+    void saveList();
+    void copyFavourite();
+    void removeFavourite();
+    void saveFavourites();
 
 protected:
     void buildWindow() override;

@@ -95,7 +95,7 @@ Windows::Windows() {
     saveList2_->setAction([main](const QString &name) { main->listPane2->save(name); });
     TutorialLibraryWindow *library = tutorials_;
     TForm12 *saveTutorial = saveTutorial_;
-    saveTutorial_->setAction([library](const QString &name) { library->SaveBodyTo(name); });
+    saveTutorial_->setAction([library](const QString &name) { library->saveBodyTo(name); });
     QObject::connect(library, &TutorialLibraryWindow::saveToFileRequested, saveTutorial, [saveTutorial] { windows::Show(saveTutorial); });
     SaveNamesDialog *saveNames = saveNames_;
     generatedNames_->setSaveNames([saveNames](const QString &caption, GeneratedNamesWindow::WriteNames write) {

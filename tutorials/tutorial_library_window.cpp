@@ -51,41 +51,41 @@ void TutorialLibraryWindow::buildWindow() {
     client->addLabel(kCredit, {328, 24}, fonts::msSansSerif(), QString(), kWindowText, kButtonFace);
     client->addRect(QStringLiteral("Shape1"), {8, 40, 729, 369}, QColor(128, 128, 128));
 
-    ListBox1 = titleList(1, {16, 48, 177, 353});
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { ListBox1Click(); }));
-    connect(ListBox1, &QListWidget::clicked, this, failures::guarded([this] { ListBox1Click(); }));
-    ListBox2 = titleList(2, {16, 48, 177, 353});
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { ListBox2Click(); }));
-    connect(ListBox2, &QListWidget::clicked, this, failures::guarded([this] { ListBox2Click(); }));
-    ListBox2->setVisible(false);
-    ListBox2->setEnabled(false);
+    page1List = titleList(1, {16, 48, 177, 353});
+    connect(page1List, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { pickFromPage1(); }));
+    connect(page1List, &QListWidget::clicked, this, failures::guarded([this] { pickFromPage1(); }));
+    page2List = titleList(2, {16, 48, 177, 353});
+    connect(page2List, &QListWidget::itemSelectionChanged, this, failures::guarded([this] { pickFromPage2(); }));
+    connect(page2List, &QListWidget::clicked, this, failures::guarded([this] { pickFromPage2(); }));
+    page2List->setVisible(false);
+    page2List->setEnabled(false);
 
-    MemoX = new QPlainTextEdit(client);
-    MemoX->setObjectName(QStringLiteral("MemoX"));
-    MemoX->setAccessibleName(QStringLiteral("Tutorial"));
-    MemoX->setGeometry(208, 48, 521, 353);
-    MemoX->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoX->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoX->setTabChangesFocus(true);
+    bodyView = new QPlainTextEdit(client);
+    bodyView->setObjectName(QStringLiteral("MemoX"));
+    bodyView->setAccessibleName(QStringLiteral("Tutorial"));
+    bodyView->setGeometry(208, 48, 521, 353);
+    bodyView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bodyView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bodyView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bodyView->setTabChangesFocus(true);
     // Tab stops every eight average characters, as in the desktop's text boxes.
-    MemoX->setTabStopDistance(8 * QFontMetricsF(MemoX->font()).averageCharWidth());
-    MemoX->setPlainText(bodytext::toView(kNothingLoaded));
+    bodyView->setTabStopDistance(8 * QFontMetricsF(bodyView->font()).averageCharWidth());
+    bodyView->setPlainText(bodytext::toView(kNothingLoaded));
 
-    Button3 = makePushButton(client, QStringLiteral("Page 1"), {16, 416, 81, 33}, QStringLiteral("Button3"));
-    Button3->setEnabled(false);
-    connect(Button3, &QPushButton::clicked, this, failures::guarded([this] { Button3Click(); }));
-    Button4 = makePushButton(client, QStringLiteral("Page 2"), {112, 416, 81, 33}, QStringLiteral("Button4"));
-    connect(Button4, &QPushButton::clicked, this, failures::guarded([this] { Button4Click(); }));
-    Button1 = makePushButton(client, QStringLiteral("Save To file"), {408, 416, 113, 33}, QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
-    Button2 = makePushButton(client, QStringLiteral("Close Window"), {528, 416, 113, 33}, QStringLiteral("Button2"));
-    connect(Button2, &QPushButton::clicked, this, failures::guarded([this] { Button2Click(); }));
+    page1Button = makePushButton(client, QStringLiteral("Page 1"), {16, 416, 81, 33}, QStringLiteral("Button3"));
+    page1Button->setEnabled(false);
+    connect(page1Button, &QPushButton::clicked, this, failures::guarded([this] { showPage1(); }));
+    page2Button = makePushButton(client, QStringLiteral("Page 2"), {112, 416, 81, 33}, QStringLiteral("Button4"));
+    connect(page2Button, &QPushButton::clicked, this, failures::guarded([this] { showPage2(); }));
+    saveToFileButton = makePushButton(client, QStringLiteral("Save To file"), {408, 416, 113, 33}, QStringLiteral("Button1"));
+    connect(saveToFileButton, &QPushButton::clicked, this, failures::guarded([this] { saveToFile(); }));
+    closeButton = makePushButton(client, QStringLiteral("Close Window"), {528, 416, 113, 33}, QStringLiteral("Button2"));
+    connect(closeButton, &QPushButton::clicked, this, failures::guarded([this] { closeWindow(); }));
 
-    QWidget *order[] = {ListBox1, MemoX, Button1, Button2, ListBox2, Button3, Button4};
+    QWidget *order[] = {page1List, bodyView, saveToFileButton, closeButton, page2List, page1Button, page2Button};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    ListBox1->setFocus();  // the first control of the tab order has the focus when the window first opens
+    page1List->setFocus();  // the first control of the tab order has the focus when the window first opens
 }
 
 QListWidget *TutorialLibraryWindow::titleList(int page, const QRect &geometry) {
@@ -107,7 +107,7 @@ QListWidget *TutorialLibraryWindow::titleList(int page, const QRect &geometry) {
 // Asks every position of the page, in order, and shows the entry of each
 // selected one. The credit label and the body view are written only when their
 // text differs, so an unedited view keeps its caret and scroll position.
-void TutorialLibraryWindow::SelectionStep(QListWidget *list, int page) {
+void TutorialLibraryWindow::showPicked(QListWidget *list, int page) {
     for (int position = 0; position < list->count(); ++position) {
         if (!list->item(position)->isSelected())
             continue;
@@ -117,42 +117,42 @@ void TutorialLibraryWindow::SelectionStep(QListWidget *list, int page) {
         if (client->labelText(kCredit) != entry->credit)
             client->setLabelText(kCredit, entry->credit);
         const QString view = bodytext::toView(catalogue().body(*entry));
-        if (bodytext::normalizeRaw(MemoX->document()->toRawText()) != view)
-            MemoX->setPlainText(view);
+        if (bodytext::normalizeRaw(bodyView->document()->toRawText()) != view)
+            bodyView->setPlainText(view);
     }
 }
 
-void TutorialLibraryWindow::ListBox1Click() { SelectionStep(ListBox1, 1); }
+void TutorialLibraryWindow::pickFromPage1() { showPicked(page1List, 1); }
 
-void TutorialLibraryWindow::ListBox2Click() { SelectionStep(ListBox2, 2); }
+void TutorialLibraryWindow::pickFromPage2() { showPicked(page2List, 2); }
 
-void TutorialLibraryWindow::Button1Click() { emit saveToFileRequested(); }
+void TutorialLibraryWindow::saveToFile() { emit saveToFileRequested(); }
 
-void TutorialLibraryWindow::Button2Click() { windows::Close(this); }
+void TutorialLibraryWindow::closeWindow() { windows::Close(this); }
 
-void TutorialLibraryWindow::Button3Click() {
-    ListBox2->setVisible(false);
-    ListBox2->setEnabled(false);
-    ListBox1->setVisible(true);
-    ListBox1->setEnabled(true);
-    Button4->setEnabled(true);
-    Button3->setEnabled(false);
+void TutorialLibraryWindow::showPage1() {
+    page2List->setVisible(false);
+    page2List->setEnabled(false);
+    page1List->setVisible(true);
+    page1List->setEnabled(true);
+    page2Button->setEnabled(true);
+    page1Button->setEnabled(false);
 }
 
-void TutorialLibraryWindow::Button4Click() {
-    ListBox1->setVisible(false);
-    ListBox1->setEnabled(false);
-    ListBox2->setVisible(true);
-    ListBox2->setEnabled(true);
-    Button4->setEnabled(false);
-    Button3->setEnabled(true);
+void TutorialLibraryWindow::showPage2() {
+    page1List->setVisible(false);
+    page1List->setEnabled(false);
+    page2List->setVisible(true);
+    page2List->setEnabled(true);
+    page2Button->setEnabled(false);
+    page1Button->setEnabled(true);
 }
 
 // Before the window is built its body view and credit would hold their start texts.
 QString TutorialLibraryWindow::bodyViewText() const {
-    return MemoX ? bodytext::fromView(MemoX->document()->toRawText()) : kNothingLoaded;
+    return bodyView ? bodytext::fromView(bodyView->document()->toRawText()) : kNothingLoaded;
 }
 
 QString TutorialLibraryWindow::creditText() const { return client ? client->labelText(kCredit) : QString(); }
 
-void TutorialLibraryWindow::SaveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }
+void TutorialLibraryWindow::saveBodyTo(const QString &fileName) const { textfile::writeFileSafely(fileName, bodyViewText().toUtf8()); }

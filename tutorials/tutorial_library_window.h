@@ -19,7 +19,7 @@ public:
 
     // Writes the body view's text as it stands now to the named file: every
     // line followed by CR LF, UTF-8.
-    void SaveBodyTo(const QString &fileName) const;
+    void saveBodyTo(const QString &fileName) const;
 
     // The body view's text in body form (CR LF after every line).
     QString bodyViewText() const;
@@ -28,21 +28,21 @@ public:
 
     // Controls, by their names in the window's design; null until it is built.
     GraphicPanel *client = nullptr;  // Label1, Label2, Label3 (the credit) and Shape1
-    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
-    QPlainTextEdit *MemoX = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    QListWidget *page1List = nullptr, *page2List = nullptr;
+    QPlainTextEdit *bodyView = nullptr;
+    QPushButton *saveToFileButton = nullptr, *closeButton = nullptr, *page1Button = nullptr, *page2Button = nullptr;
 
     // Handlers.
-    void ListBox1Click();
-    void ListBox2Click();
-    void Button1Click();  // "Save To file"
-    void Button2Click();  // "Close Window"
-    void Button3Click();  // "Page 1"
-    void Button4Click();  // "Page 2"
+    void pickFromPage1();
+    void pickFromPage2();
+    void saveToFile();  // "Save To file"
+    void closeWindow();  // "Close Window"
+    void showPage1();  // "Page 1"
+    void showPage2();  // "Page 2"
 
 signals:
     // "Save To file": the registry shows the save dialog, whose file comes
-    // back to SaveBodyTo().
+    // back to saveBodyTo().
     void saveToFileRequested();
 
 protected:
@@ -51,7 +51,7 @@ protected:
 
 private:
     QListWidget *titleList(int page, const QRect &geometry);
-    void SelectionStep(QListWidget *list, int page);
+    void showPicked(QListWidget *list, int page);
 
     const tutorials::Catalogue &catalogue() const;
 

@@ -320,7 +320,7 @@ private slots:
             QByteArray expected;
             if (target == "MemoX") {
                 registry::windows().tutorialLibrary()->ensureBuilt();  // the dialog is opened from the shown tutorial window
-                registry::windows().tutorialLibrary()->MemoX->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
+                registry::windows().tutorialLibrary()->bodyView->setPlainText(QStringLiteral("A tutorial body\nin two lines"));
                 expected = registry::windows().tutorialLibrary()->bodyViewText().toUtf8();
             } else {
                 ListPane *pane = target == "Memo3" ? registry::windows().mainWindow()->listPane1 : registry::windows().mainWindow()->listPane2;

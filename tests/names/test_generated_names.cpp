@@ -230,19 +230,19 @@ private slots:
 
     void windowListsTheNamesAndCopies() {
         showNamesWindow();
-        QVERIFY(registry::windows().generatedNamesWindow()->NameList);
-        QCOMPARE(registry::windows().generatedNamesWindow()->NameList->model(), static_cast<QAbstractItemModel *>(&record()));
+        QVERIFY(registry::windows().generatedNamesWindow()->nameList);
+        QCOMPARE(registry::windows().generatedNamesWindow()->nameList->model(), static_cast<QAbstractItemModel *>(&record()));
         // The newest name is chosen when the window comes up.
         QCOMPARE(registry::windows().generatedNamesWindow()->selectedName(), record().nameAt(0));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        registry::windows().generatedNamesWindow()->CopyButton->click();
+        registry::windows().generatedNamesWindow()->copyButton->click();
         QCOMPARE(QApplication::clipboard()->text(), record().nameAt(0));
 
         // The context menu copies the chosen name too.
-        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(1, 0));
+        registry::windows().generatedNamesWindow()->nameList->setCurrentIndex(record().index(1, 0));
         const QString second = record().nameAt(1);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        useContextMenu(registry::windows().generatedNamesWindow()->NameList->viewport(), QStringLiteral("Copier"));
+        useContextMenu(registry::windows().generatedNamesWindow()->nameList->viewport(), QStringLiteral("Copier"));
         QTRY_COMPARE(QApplication::clipboard()->text(), second);
 
         // New names arrive while the window is open; the choice stays on its name.
@@ -255,21 +255,21 @@ private slots:
     // Favourites: marked from the list, kept in the data folder's file, dropped again.
     void favourites() {
         showNamesWindow();
-        QCOMPARE(registry::windows().generatedNamesWindow()->FavouritesLabel->text(), QStringLiteral("Favoris :"));
-        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(0, 0));
-        registry::windows().generatedNamesWindow()->FavouriteButton->click();
-        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(1, 0));
-        useContextMenu(registry::windows().generatedNamesWindow()->NameList->viewport(), QStringLiteral("Ajouter aux favoris"));
+        QCOMPARE(registry::windows().generatedNamesWindow()->favouritesLabel->text(), QStringLiteral("Favoris :"));
+        registry::windows().generatedNamesWindow()->nameList->setCurrentIndex(record().index(0, 0));
+        registry::windows().generatedNamesWindow()->favouriteButton->click();
+        registry::windows().generatedNamesWindow()->nameList->setCurrentIndex(record().index(1, 0));
+        useContextMenu(registry::windows().generatedNamesWindow()->nameList->viewport(), QStringLiteral("Ajouter aux favoris"));
         const QByteArray expected = (record().nameAt(0) + u8("\n") + record().nameAt(1) + u8("\n")).toUtf8();
         QTRY_COMPARE(readAll(favouritesFile), expected);
-        auto *shown = qobject_cast<QStringListModel *>(registry::windows().generatedNamesWindow()->FavouriteList->model());
+        auto *shown = qobject_cast<QStringListModel *>(registry::windows().generatedNamesWindow()->favouriteList->model());
         QCOMPARE(shown->stringList(), QStringList({record().nameAt(0), record().nameAt(1)}));
 
-        registry::windows().generatedNamesWindow()->FavouriteList->setCurrentIndex(shown->index(0));
+        registry::windows().generatedNamesWindow()->favouriteList->setCurrentIndex(shown->index(0));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        registry::windows().generatedNamesWindow()->CopyFavouriteButton->click();
+        registry::windows().generatedNamesWindow()->copyFavouriteButton->click();
         QCOMPARE(QApplication::clipboard()->text(), record().nameAt(0));
-        registry::windows().generatedNamesWindow()->RemoveFavouriteButton->click();
+        registry::windows().generatedNamesWindow()->removeFavouriteButton->click();
         QCOMPARE(readAll(favouritesFile), (record().nameAt(1) + u8("\n")).toUtf8());
         QCOMPARE(shown->stringList(), QStringList{record().nameAt(1)});
         QCOMPARE(messages, QStringList());
@@ -280,7 +280,7 @@ private slots:
     void savesTheListsThroughTheDialog() {
         showNamesWindow();
         const QString listFile = dir.filePath(QStringLiteral("names made.txt"));
-        registry::windows().generatedNamesWindow()->SaveListButton->click();
+        registry::windows().generatedNamesWindow()->saveListButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder la liste des noms"));
         registry::windows().saveNamesDialog()->Edit12->setText(listFile);
@@ -290,7 +290,7 @@ private slots:
 
         const QString favouritesCopy = dir.filePath(QStringLiteral("favourites copy.txt"));
         showNamesWindow();
-        registry::windows().generatedNamesWindow()->SaveFavouritesButton->click();
+        registry::windows().generatedNamesWindow()->saveFavouritesButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder les favoris"));
         registry::windows().saveNamesDialog()->Edit12->setText(favouritesCopy);
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(readAll(favouritesCopy), (registry::windows().generatedNamesWindow()->favouriteStore().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/names.txt"));
-        registry::windows().generatedNamesWindow()->SaveListButton->click();
+        registry::windows().generatedNamesWindow()->saveListButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
         registry::windows().saveNamesDialog()->Edit12->setText(missing);
         registry::windows().saveNamesDialog()->Button12->click();
@@ -319,14 +319,14 @@ private slots:
         QTRY_COMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(u8("Le fichier des favoris %1 est endommagé : ligne 2").arg(damaged)),
                  qPrintable(messages.first()));
-        QCOMPARE(window.FavouritesLabel->text(), u8("Favoris (le fichier n'a pas pu être lu) :"));
+        QCOMPARE(window.favouritesLabel->text(), u8("Favoris (le fichier n'a pas pu être lu) :"));
         window.record().record(QStringLiteral("Azure Blade"));
-        window.NameList->setCurrentIndex(window.record().index(0, 0));
-        window.FavouriteButton->click();
+        window.nameList->setCurrentIndex(window.record().index(0, 0));
+        window.favouriteButton->click();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.last(), messages.first());
         // Nor are unreadable favourites saved as an empty list.
-        window.SaveFavouritesButton->click();
+        window.saveFavouritesButton->click();
         QCOMPARE(messages.size(), 3);
         QVERIFY(!registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(readAll(damaged), bytes);
@@ -339,17 +339,17 @@ private slots:
         showNamesWindow();
         registry::windows().generatedNamesWindow()->move(registry::windows().generatedNamesWindow()->pos() + QPoint(30, 20));
         const QPoint at = registry::windows().generatedNamesWindow()->pos();
-        registry::windows().generatedNamesWindow()->NameList->setCurrentIndex(record().index(2, 0));
+        registry::windows().generatedNamesWindow()->nameList->setCurrentIndex(record().index(2, 0));
         const QString chosen = registry::windows().generatedNamesWindow()->selectedName();
-        registry::windows().generatedNamesWindow()->CloseButton->click();
+        registry::windows().generatedNamesWindow()->closeButton->click();
         QVERIFY(!registry::windows().generatedNamesWindow()->isVisible());
         showNamesWindow();
         QCOMPARE(registry::windows().generatedNamesWindow()->pos(), at);
         QCOMPARE(registry::windows().generatedNamesWindow()->selectedName(), chosen);
 
         registry::windows().openList2Dialog()->hide();
-        registry::windows().generatedNamesWindow()->NameList->setFocus();
-        QTest::keyClick(registry::windows().generatedNamesWindow()->NameList, Qt::Key_C, Qt::ControlModifier);
+        registry::windows().generatedNamesWindow()->nameList->setFocus();
+        QTest::keyClick(registry::windows().generatedNamesWindow()->nameList, Qt::Key_C, Qt::ControlModifier);
         QTRY_VERIFY(registry::windows().openList2Dialog()->isVisible());
         registry::windows().openList2Dialog()->hide();
         windows::Close(registry::windows().generatedNamesWindow());

@@ -73,7 +73,7 @@ void clickTitle(QListWidget *list, int row) {
 }
 
 void goToPage(TutorialLibraryWindow *window, int page) {
-    QPushButton *button = page == 1 ? window->Button3 : window->Button4;
+    QPushButton *button = page == 1 ? window->page1Button : window->page2Button;
     if (button->isEnabled())
         QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -81,7 +81,7 @@ void goToPage(TutorialLibraryWindow *window, int page) {
 QByteArray exported(const TutorialLibraryWindow *window) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("tutorial.txt"));
-    window->SaveBodyTo(name);
+    window->saveBodyTo(name);
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("(no file)");
@@ -95,12 +95,12 @@ struct PageState {
 void comparePage(TutorialLibraryWindow *w, int page) {
     const PageState expected = page == 1 ? PageState{true, true, false, false, false, true}
                                          : PageState{false, false, true, true, true, false};
-    QCOMPARE(w->ListBox1->isVisibleTo(w), expected.list1Shown);
-    QCOMPARE(w->ListBox1->isEnabled(), expected.list1Enabled);
-    QCOMPARE(w->ListBox2->isVisibleTo(w), expected.list2Shown);
-    QCOMPARE(w->ListBox2->isEnabled(), expected.list2Enabled);
-    QCOMPARE(w->Button3->isEnabled(), expected.page1Enabled);
-    QCOMPARE(w->Button4->isEnabled(), expected.page2Enabled);
+    QCOMPARE(w->page1List->isVisibleTo(w), expected.list1Shown);
+    QCOMPARE(w->page1List->isEnabled(), expected.list1Enabled);
+    QCOMPARE(w->page2List->isVisibleTo(w), expected.list2Shown);
+    QCOMPARE(w->page2List->isEnabled(), expected.list2Enabled);
+    QCOMPARE(w->page1Button->isEnabled(), expected.page1Enabled);
+    QCOMPARE(w->page2Button->isEnabled(), expected.page2Enabled);
 }
 
 int selectedRow(QListWidget *list) {
@@ -215,14 +215,14 @@ void TestTutorialLibraryWindow::labelsAndTitleRows() {
     QVERIFY(client->coversPoint({736, 408}));
     QVERIFY(!client->coversPoint({737, 409}));
 
-    for (QListWidget *list : {registry::windows().tutorialLibrary()->ListBox1, registry::windows().tutorialLibrary()->ListBox2})
+    for (QListWidget *list : {registry::windows().tutorialLibrary()->page1List, registry::windows().tutorialLibrary()->page2List})
         QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
-    QCOMPARE(registry::windows().tutorialLibrary()->ListBox1->count(), 40);
-    QCOMPARE(registry::windows().tutorialLibrary()->ListBox2->count(), 8);
-    QCOMPARE(registry::windows().tutorialLibrary()->ListBox1->selectedItems().size(), 0);
-    QCOMPARE(registry::windows().tutorialLibrary()->ListBox2->selectedItems().size(), 0);
+    QCOMPARE(registry::windows().tutorialLibrary()->page1List->count(), 40);
+    QCOMPARE(registry::windows().tutorialLibrary()->page2List->count(), 8);
+    QCOMPARE(registry::windows().tutorialLibrary()->page1List->selectedItems().size(), 0);
+    QCOMPARE(registry::windows().tutorialLibrary()->page2List->selectedItems().size(), 0);
 
-    QPlainTextEdit *view = registry::windows().tutorialLibrary()->MemoX;
+    QPlainTextEdit *view = registry::windows().tutorialLibrary()->bodyView;
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -248,7 +248,7 @@ void TestTutorialLibraryWindow::textsFitTheirPlaces() {
 
     // A row too wide for the list is cut with an ellipsis; the longest titles
     // of page 1 must show whole beside the scroll bar.
-    QListWidget *list = registry::windows().tutorialLibrary()->ListBox1;
+    QListWidget *list = registry::windows().tutorialLibrary()->page1List;
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const QFontMetrics metrics(list->font());
     for (const char *text : {"Snowboarding Minigame & More", "Character Transformation Skill",
@@ -293,7 +293,7 @@ void TestTutorialLibraryWindow::everyTitleShowsItsEntry() {
     windows::Show(registry::windows().tutorialLibrary());
     QVERIFY(QTest::qWaitForWindowExposed(registry::windows().tutorialLibrary()));
     goToPage(registry::windows().tutorialLibrary(), page);
-    QListWidget *list = page == 1 ? registry::windows().tutorialLibrary()->ListBox1 : registry::windows().tutorialLibrary()->ListBox2;
+    QListWidget *list = page == 1 ? registry::windows().tutorialLibrary()->page1List : registry::windows().tutorialLibrary()->page2List;
     QCOMPARE(list->item(position)->text(), entry->title);
     clickTitle(list, position);
     QCOMPARE(selectedRow(list), position);
@@ -309,13 +309,13 @@ void TestTutorialLibraryWindow::everyTitleShowsItsEntry() {
 void TestTutorialLibraryWindow::saveToFileShowsTheOneDialog() {
     windows::Show(registry::windows().tutorialLibrary());
     QVERIFY(QTest::qWaitForWindowActive(registry::windows().tutorialLibrary()));
-    QTest::mouseClick(registry::windows().tutorialLibrary()->Button1, Qt::LeftButton);
+    QTest::mouseClick(registry::windows().tutorialLibrary()->saveToFileButton, Qt::LeftButton);
     QVERIFY(registry::windows().saveTutorialDialog()->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().saveTutorialDialog()));
 
     windows::Show(registry::windows().tutorialLibrary());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().tutorialLibrary()));
-    QTest::mouseClick(registry::windows().tutorialLibrary()->Button1, Qt::LeftButton);
+    QTest::mouseClick(registry::windows().tutorialLibrary()->saveToFileButton, Qt::LeftButton);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().saveTutorialDialog()));
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -328,22 +328,22 @@ void TestTutorialLibraryWindow::saveToFileShowsTheOneDialog() {
 
 void TestTutorialLibraryWindow::keyboardMoveShowsEntry() {
     auto w = fixtureWindow();
-    clickTitle(w->ListBox1, 0);
+    clickTitle(w->page1List, 0);
     QCOMPARE(w->creditText(), QStringLiteral("Ann"));
-    QTest::keyClick(w->ListBox1, Qt::Key_Down);
+    QTest::keyClick(w->page1List, Qt::Key_Down);
     QCOMPARE(w->creditText(), QStringLiteral("Bob"));
     QCOMPARE(w->bodyViewText(), longBody());
-    QTest::keyClick(w->ListBox1, Qt::Key_End);
+    QTest::keyClick(w->page1List, Qt::Key_End);
     QCOMPARE(w->creditText(), QStringLiteral("Cy"));
     QCOMPARE(w->bodyViewText(), kOddBody);
-    QTest::keyClick(w->ListBox1, Qt::Key_Up);
+    QTest::keyClick(w->page1List, Qt::Key_Up);
     QCOMPARE(w->bodyViewText(), longBody());
 }
 
 void TestTutorialLibraryWindow::samePickKeepsUneditedView() {
     auto w = fixtureWindow();
-    clickTitle(w->ListBox1, 1);
-    QPlainTextEdit *view = w->MemoX;
+    clickTitle(w->page1List, 1);
+    QPlainTextEdit *view = w->bodyView;
     QTextCursor cursor(view->document()->findBlockByNumber(150));
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 30);
     view->setTextCursor(cursor);
@@ -356,7 +356,7 @@ void TestTutorialLibraryWindow::samePickKeepsUneditedView() {
     const int caret = view->textCursor().position();
     QVERIFY(caret > 0);
 
-    clickTitle(w->ListBox1, 1);
+    clickTitle(w->page1List, 1);
     QCOMPARE(view->textCursor().position(), caret);
     QCOMPARE(vertical->value(), 120);
     QCOMPARE(horizontal->value(), 60);
@@ -365,21 +365,21 @@ void TestTutorialLibraryWindow::samePickKeepsUneditedView() {
 
 void TestTutorialLibraryWindow::editedViewRestoredBySamePick() {
     auto w = fixtureWindow();
-    clickTitle(w->ListBox1, 2);
-    w->MemoX->setFocus();
-    QTest::keyClicks(w->MemoX, QStringLiteral("Edited "));
+    clickTitle(w->page1List, 2);
+    w->bodyView->setFocus();
+    QTest::keyClicks(w->bodyView, QStringLiteral("Edited "));
     QCOMPARE(w->bodyViewText(), QStringLiteral("Edited ") + kOddBody);
     QCOMPARE(exported(w.get()), (QStringLiteral("Edited ") + kOddBody).toUtf8());
 
-    clickTitle(w->ListBox1, 2);
+    clickTitle(w->page1List, 2);
     QCOMPARE(w->bodyViewText(), kOddBody);
     QCOMPARE(w->creditText(), QStringLiteral("Cy"));
 }
 
 void TestTutorialLibraryWindow::lonelyBreaksStayInsideLines() {
     auto w = fixtureWindow();
-    clickTitle(w->ListBox1, 2);
-    const QTextDocument *document = w->MemoX->document();
+    clickTitle(w->page1List, 2);
+    const QTextDocument *document = w->bodyView->document();
     QCOMPARE(document->blockCount(), 5);  // four lines and the empty one after the last CR LF
     QCOMPARE(document->findBlockByNumber(1).text(), QStringLiteral("line") + QChar(bodytext::kLoneLineFeed) +
                                                         QStringLiteral("feed inside"));
@@ -412,20 +412,20 @@ void TestTutorialLibraryWindow::exportFile() {
     QFETCH(QByteArray, bytes);
     auto w = fixtureWindow();
     if (pick >= 0)
-        clickTitle(w->ListBox1, pick);
+        clickTitle(w->page1List, pick);
     if (!typed.isEmpty()) {
-        QTextCursor cursor(w->MemoX->document());
+        QTextCursor cursor(w->bodyView->document());
         cursor.movePosition(QTextCursor::EndOfBlock);
-        w->MemoX->setTextCursor(cursor);
-        w->MemoX->setTabChangesFocus(false);  // so that a typed tab lands in the text
-        w->MemoX->setFocus();
+        w->bodyView->setTextCursor(cursor);
+        w->bodyView->setTabChangesFocus(false);  // so that a typed tab lands in the text
+        w->bodyView->setFocus();
         for (const QChar c : typed) {
             if (c == u'\n')
-                QTest::keyClick(w->MemoX, Qt::Key_Return);
+                QTest::keyClick(w->bodyView, Qt::Key_Return);
             else if (c == u'\t')
-                QTest::keyClick(w->MemoX, Qt::Key_Tab);
+                QTest::keyClick(w->bodyView, Qt::Key_Tab);
             else
-                QTest::keyClicks(w->MemoX, QString(c));
+                QTest::keyClicks(w->bodyView, QString(c));
         }
     }
     QCOMPARE(exported(w.get()), bytes);
@@ -436,33 +436,33 @@ void TestTutorialLibraryWindow::exportFile() {
 void TestTutorialLibraryWindow::pagingKeepsSelectionsAndView() {
     auto w = fixtureWindow();
     comparePage(w.get(), 1);
-    QTest::mouseClick(w->Button3, Qt::LeftButton);  // disabled on page 1
+    QTest::mouseClick(w->page1Button, Qt::LeftButton);  // disabled on page 1
     comparePage(w.get(), 1);
 
-    clickTitle(w->ListBox1, 2);
-    QTest::mouseClick(w->Button4, Qt::LeftButton);
+    clickTitle(w->page1List, 2);
+    QTest::mouseClick(w->page2Button, Qt::LeftButton);
     comparePage(w.get(), 2);
-    QCOMPARE(selectedRow(w->ListBox1), 2);
+    QCOMPARE(selectedRow(w->page1List), 2);
     QCOMPARE(w->creditText(), QStringLiteral("Cy"));
     QCOMPARE(w->bodyViewText(), kOddBody);
-    QTest::mouseClick(w->Button4, Qt::LeftButton);  // disabled on page 2
+    QTest::mouseClick(w->page2Button, Qt::LeftButton);  // disabled on page 2
     comparePage(w.get(), 2);
 
-    clickTitle(w->ListBox2, 1);
+    clickTitle(w->page2List, 1);
     QCOMPARE(w->creditText(), QStringLiteral("Ann"));
     QCOMPARE(w->bodyViewText(), QStringLiteral("Shares a credit\r\n"));
-    QTest::mouseClick(w->Button3, Qt::LeftButton);
+    QTest::mouseClick(w->page1Button, Qt::LeftButton);
     comparePage(w.get(), 1);
-    QCOMPARE(selectedRow(w->ListBox1), 2);
-    QCOMPARE(selectedRow(w->ListBox2), 1);
+    QCOMPARE(selectedRow(w->page1List), 2);
+    QCOMPARE(selectedRow(w->page2List), 1);
     QCOMPARE(w->creditText(), QStringLiteral("Ann"));
     QCOMPARE(w->bodyViewText(), QStringLiteral("Shares a credit\r\n"));
 
-    clickTitle(w->ListBox1, 2);  // the highlighted title shows its entry again
+    clickTitle(w->page1List, 2);  // the highlighted title shows its entry again
     QCOMPARE(w->creditText(), QStringLiteral("Cy"));
     QCOMPARE(w->bodyViewText(), kOddBody);
-    QTest::mouseClick(w->Button4, Qt::LeftButton);
-    QCOMPARE(selectedRow(w->ListBox2), 1);
+    QTest::mouseClick(w->page2Button, Qt::LeftButton);
+    QCOMPARE(selectedRow(w->page2List), 1);
 }
 
 void TestTutorialLibraryWindow::hideAndShowKeepEverything_data() {
@@ -474,31 +474,31 @@ void TestTutorialLibraryWindow::hideAndShowKeepEverything_data() {
 void TestTutorialLibraryWindow::hideAndShowKeepEverything() {
     QFETCH(bool, closeBox);
     auto w = fixtureWindow();
-    QTest::mouseClick(w->Button4, Qt::LeftButton);
-    clickTitle(w->ListBox2, 0);
-    QTextCursor cursor(w->MemoX->document());
+    QTest::mouseClick(w->page2Button, Qt::LeftButton);
+    clickTitle(w->page2List, 0);
+    QTextCursor cursor(w->bodyView->document());
     cursor.movePosition(QTextCursor::End);
-    w->MemoX->setTextCursor(cursor);
-    w->MemoX->setFocus();
-    QTest::keyClicks(w->MemoX, QStringLiteral("more"));
+    w->bodyView->setTextCursor(cursor);
+    w->bodyView->setFocus();
+    QTest::keyClicks(w->bodyView, QStringLiteral("more"));
     const QString text = w->bodyViewText();
-    const int caret = w->MemoX->textCursor().position();
+    const int caret = w->bodyView->textCursor().position();
 
     if (closeBox)
         w->close();
     else
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QTest::mouseClick(w->closeButton, Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(exported(w.get()), text.toUtf8());  // a hidden window's view can still be saved
 
     windows::Show(w.get());
     QVERIFY(w->isVisible());
     comparePage(w.get(), 2);
-    QCOMPARE(selectedRow(w->ListBox2), 0);
-    QCOMPARE(selectedRow(w->ListBox1), -1);
+    QCOMPARE(selectedRow(w->page2List), 0);
+    QCOMPARE(selectedRow(w->page1List), -1);
     QCOMPARE(w->creditText(), QStringLiteral("Dee"));
     QCOMPARE(w->bodyViewText(), text);
-    QCOMPARE(w->MemoX->textCursor().position(), caret);
+    QCOMPARE(w->bodyView->textCursor().position(), caret);
 }
 
 void TestTutorialLibraryWindow::focusOrder_data() {
