@@ -189,46 +189,46 @@ int windowsOnce(int argc, char *argv[]) {
     };
     // The order of the window registry, each window made on its own here so
     // that its cost is measured apart.
-    MainWindow *Form1 = nullptr;
-    TForm2 *Form2 = nullptr;
-    TForm4 *Form4 = nullptr;
-    TForm3 *Form3 = nullptr;
-    TForm6 *Form6 = nullptr;
-    TForm7 *Form7 = nullptr;
-    TForm8 *Form8 = nullptr;
-    TForm9 *Form9 = nullptr;
-    TForm10 *Form10 = nullptr;
-    TutorialLibraryWindow *Form14 = nullptr;
-    TForm12 *Form12 = nullptr;
-    TForm13 *Form13 = nullptr;
-    GeneratedNamesWindow *FormGeneratedNames = nullptr;
-    SaveNamesDialog *FormSaveNames = nullptr;
-    timed("Form1", [&] { Form1 = new MainWindow; windows::setMainWindow(Form1); });
-    timed("Form2", [&] { Form2 = new TForm2(Form1); });
-    timed("Form4", [&] { Form4 = new TForm4(Form1); });
-    timed("Form3", [&] { Form3 = new TForm3(Form1); });
-    timed("Form6", [&] { Form6 = new TForm6(Form1); });
-    timed("Form7", [&] { Form7 = new TForm7(Form1); });
-    timed("Form8", [&] { Form8 = new TForm8(Form1); });
-    timed("Form9", [&] { Form9 = new TForm9(Form1); });
-    timed("Form10", [&] { Form10 = new TForm10(Form1); });
-    timed("Form14", [&] { Form14 = new TutorialLibraryWindow(Form1); });
-    timed("Form12", [&] { Form12 = new TForm12(Form1); });
-    timed("Form13", [&] { Form13 = new TForm13(Form1); });
+    MainWindow *mainWindow = nullptr;
+    TForm2 *openList1Dialog = nullptr;
+    TForm4 *openList2Dialog = nullptr;
+    TForm3 *saveList1Dialog = nullptr;
+    TForm6 *saveList2Dialog = nullptr;
+    TForm7 *versionWindow = nullptr;
+    TForm8 *creditsWindow = nullptr;
+    TForm9 *knownBugsWindow = nullptr;
+    TForm10 *supportWindow = nullptr;
+    TutorialLibraryWindow *tutorialLibrary = nullptr;
+    TForm12 *saveTutorialDialog = nullptr;
+    TForm13 *whatsNewWindow = nullptr;
+    GeneratedNamesWindow *generatedNamesWindow = nullptr;
+    SaveNamesDialog *saveNamesDialog = nullptr;
+    timed("Form1", [&] { mainWindow = new MainWindow; windows::setMainWindow(mainWindow); });
+    timed("Form2", [&] { openList1Dialog = new TForm2(mainWindow); });
+    timed("Form4", [&] { openList2Dialog = new TForm4(mainWindow); });
+    timed("Form3", [&] { saveList1Dialog = new TForm3(mainWindow); });
+    timed("Form6", [&] { saveList2Dialog = new TForm6(mainWindow); });
+    timed("Form7", [&] { versionWindow = new TForm7(mainWindow); });
+    timed("Form8", [&] { creditsWindow = new TForm8(mainWindow); });
+    timed("Form9", [&] { knownBugsWindow = new TForm9(mainWindow); });
+    timed("Form10", [&] { supportWindow = new TForm10(mainWindow); });
+    timed("Form14", [&] { tutorialLibrary = new TutorialLibraryWindow(mainWindow); });
+    timed("Form12", [&] { saveTutorialDialog = new TForm12(mainWindow); });
+    timed("Form13", [&] { whatsNewWindow = new TForm13(mainWindow); });
     timed("FormGeneratedNames",
-          [&] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });
-    timed("FormSaveNames", [&] { FormSaveNames = new SaveNamesDialog(Form1); });
+          [&] { generatedNamesWindow = new GeneratedNamesWindow(mainWindow, favourites::defaultPath()); });
+    timed("FormSaveNames", [&] { saveNamesDialog = new SaveNamesDialog(mainWindow); });
     timed("show+lists", [&] {
-        Form1->show();
-        Form1->windowActivated();
+        mainWindow->show();
+        mainWindow->windowActivated();
         QCoreApplication::processEvents();
     });
     // Not start-up: what each secondary window builds at its first showing.
     const std::pair<const char *, AppWindow *> secondary[] = {
-        {"Form2.build", Form2},   {"Form4.build", Form4},   {"Form3.build", Form3},   {"Form6.build", Form6},
-        {"Form7.build", Form7},   {"Form8.build", Form8},   {"Form9.build", Form9},   {"Form10.build", Form10},
-        {"Form14.build", Form14}, {"Form12.build", Form12}, {"Form13.build", Form13},
-        {"FormGeneratedNames.build", FormGeneratedNames}, {"FormSaveNames.build", FormSaveNames}};
+        {"Form2.build", openList1Dialog},   {"Form4.build", openList2Dialog},   {"Form3.build", saveList1Dialog},   {"Form6.build", saveList2Dialog},
+        {"Form7.build", versionWindow},   {"Form8.build", creditsWindow},   {"Form9.build", knownBugsWindow},   {"Form10.build", supportWindow},
+        {"Form14.build", tutorialLibrary}, {"Form12.build", saveTutorialDialog}, {"Form13.build", whatsNewWindow},
+        {"FormGeneratedNames.build", generatedNamesWindow}, {"FormSaveNames.build", saveNamesDialog}};
     for (const auto &[name, form] : secondary)
         timed(name, [form = form] { form->ensureBuilt(); });
     for (const auto &[name, ms] : times)

@@ -24,28 +24,54 @@ class MainWindow : public AppWindow {
 public:
     MainWindow();
 
-    // Controls, by their names in the window's design.
+    // Controls, named by role; each carries its design name as its objectName
+    // (given after it), by which tests and the accessibility checks find it.
     GraphicPanel *client = nullptr;  // the client area with the shapes and labels
-    PictureButton *heroButton = nullptr, *quitButton = nullptr, *gameTitleButton = nullptr,
-                  *itemButton = nullptr, *equipmentButton = nullptr, *skillButton = nullptr;
-    TextPane *resultPane1 = nullptr, *resultPane2 = nullptr;
-    ListPane *listPane1 = nullptr, *listPane2 = nullptr;
-    QLineEdit *countField1 = nullptr, *countField2 = nullptr;
-    QPushButton *generateButton = nullptr, *saveList2Button = nullptr, *saveList1Button = nullptr, *openList1Button = nullptr,
-                *openList2Button = nullptr, *maleButton = nullptr, *femaleButton = nullptr, *tutorialsButton = nullptr;
-    QMenuBar *menuBar = nullptr;
-    QMenu *fileMenu = nullptr, *toolsMenu = nullptr, *versionMenu = nullptr, *helpMenu = nullptr;
-    QAction *openList1Action = nullptr, *openList2Action = nullptr, *saveList1Action = nullptr, *saveList2Action = nullptr,
-            *quitAction = nullptr, *gameTitleModeAction = nullptr, *heroModeAction = nullptr, *itemModeAction = nullptr,
-            *equipmentModeAction = nullptr, *skillModeAction = nullptr, *versionAction = nullptr, *creditsAction = nullptr,
-            *whatsNewAction = nullptr, *knownBugsAction = nullptr, *supportAction = nullptr, *tutorialsAction = nullptr;
-    QTimer *refreshTimer = nullptr;
+    PictureButton *heroButton = nullptr,       // SpeedButton1
+        *quitButton = nullptr,                 // SpeedButton2
+        *gameTitleButton = nullptr,            // SpeedButton3
+        *itemButton = nullptr,                 // SpeedButton4
+        *equipmentButton = nullptr,            // SpeedButton5
+        *skillButton = nullptr;                // SpeedButton6
+    TextPane *resultPane1 = nullptr, *resultPane2 = nullptr;  // Memo1, Memo2: the two halves of the name
+    ListPane *listPane1 = nullptr, *listPane2 = nullptr;      // Memo3, Memo4: the word lists
+    QLineEdit *countField1 = nullptr, *countField2 = nullptr;  // Edit1, Edit2: "Nombre de mots utilisés"
+    QPushButton *generateButton = nullptr,  // BtGenerate
+        *openList1Button = nullptr,         // Button4
+        *saveList1Button = nullptr,         // Button3
+        *openList2Button = nullptr,         // Button5
+        *saveList2Button = nullptr,         // Button1
+        *maleButton = nullptr,              // Btmale
+        *femaleButton = nullptr,            // BtFemale
+        *tutorialsButton = nullptr;         // tut
+    QMenuBar *menuBar = nullptr;            // MainMenu1
+    QMenu *fileMenu = nullptr,              // File1: "Fichier"
+        *toolsMenu = nullptr,               // SelectTool1: "Outils"
+        *versionMenu = nullptr,             // Version1: "Version"
+        *helpMenu = nullptr;                // Help1: "Aide"
+    QAction *openList1Action = nullptr,     // gfsd1
+        *openList2Action = nullptr,         // OpenWordlist21
+        *saveList1Action = nullptr,         // SaveWordlist11
+        *saveList2Action = nullptr,         // SaveWordlist21
+        *quitAction = nullptr,              // Exit1
+        *gameTitleModeAction = nullptr,     // GameTitleCreator1
+        *heroModeAction = nullptr,          // HeroNameCreator2
+        *itemModeAction = nullptr,          // HeroNameCreator1
+        *equipmentModeAction = nullptr,     // EquipmentNameCreator1
+        *skillModeAction = nullptr,         // SkillNameCreator1
+        *versionAction = nullptr,           // Version2
+        *creditsAction = nullptr,           // Credits1
+        *whatsNewAction = nullptr,          // Whatsnew1
+        *knownBugsAction = nullptr,         // KnownBugs1
+        *supportAction = nullptr,           // Support1
+        *tutorialsAction = nullptr;         // Tutorials1
+    QTimer *refreshTimer = nullptr;         // Timer1: the count fields' 100 ms refresh
     // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
     // in the result panes' context menu.
-    QAction *generatedNamesAction = nullptr, *copyNameAction = nullptr;
+    QAction *generatedNamesAction = nullptr, *copyNameAction = nullptr;  // GeneratedNames1, CopyName1
     // The kinds of names beyond the tool band's five: "Outils" > "Autres noms",
     // one item a kind, each named after its key ("TownNameCreator1").
-    QMenu *otherNamesMenu = nullptr;
+    QMenu *otherNamesMenu = nullptr;  // OtherNames1
 
     // The menu's commands; every window of the program carries them so their
     // shortcuts work wherever the focus is.
@@ -58,16 +84,16 @@ public:
     void windowActivated() override;
 
     // Handlers.
-    void generate();
-    void refreshCounts();
-    void backgroundClicked();
+    void generate();           // the generate button
+    void refreshCounts();      // the 100 ms refresh
+    void backgroundClicked();  // a click on the window's background refreshes the counts too
     void selectMode(modes::Mode mode);
     void selectGender(modes::Gender gender);
     void quit();
-    void openList1();  // open list 1
-    void saveList1();  // save list 1
-    void openList2();  // open list 2
-    void saveList2();  // save list 2
+    void openList1();  // "Ouvrir" under list 1, "Ouvrir liste n°1", Ctrl+A
+    void saveList1();  // "Sauvegarder" under list 1, "Sauvegarder liste n°1", Ctrl+B
+    void openList2();  // "Ouvrir" under list 2, "Ouvrir liste n°2", Ctrl+C
+    void saveList2();  // "Sauvegarder" under list 2, "Sauvegarder liste n°2", Ctrl+D
     void openTutorials();
     void showVersion();
     void showCredits();

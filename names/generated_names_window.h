@@ -32,7 +32,8 @@ public:
     void setSaveNames(SaveNames saveNames) { saveNames_ = std::move(saveNames); }
     favourites::Store &favouriteStore() { return favourites_; }
 
-    // Controls; null until the window is built.
+    // Controls; null until the window is built. Each one's objectName is its
+    // name here with a capital (NameList, CopyButton...).
     QTreeView *nameList = nullptr;
     QListView *favouriteList = nullptr;
     QLabel *favouritesLabel = nullptr;

@@ -26,14 +26,18 @@ public:
     // The credit label's text.
     QString creditText() const;
 
-    // Controls, by their names in the window's design; null until it is built.
+    // Controls, named by role, each with its design name as its objectName
+    // (given after it); null until the window is built.
     GraphicPanel *client = nullptr;  // Label1, Label2, Label3 (the credit) and Shape1
-    QListWidget *page1List = nullptr, *page2List = nullptr;
-    QPlainTextEdit *bodyView = nullptr;
-    QPushButton *saveToFileButton = nullptr, *closeButton = nullptr, *page1Button = nullptr, *page2Button = nullptr;
+    QListWidget *page1List = nullptr, *page2List = nullptr;  // ListBox1, ListBox2: the titles of each page
+    QPlainTextEdit *bodyView = nullptr;                     // MemoX: the shown tutorial
+    QPushButton *saveToFileButton = nullptr,  // Button1
+        *closeButton = nullptr,               // Button2
+        *page1Button = nullptr,               // Button3
+        *page2Button = nullptr;               // Button4
 
     // Handlers.
-    void pickFromPage1();
+    void pickFromPage1();  // a title picked on page 1 shows its tutorial
     void pickFromPage2();
     void saveToFile();  // "Save To file"
     void closeWindow();  // "Close Window"
