@@ -314,6 +314,12 @@ private slots:
         const QByteArray bytes("Crimson Crown\n\xE9lo\xEFse\n");
         writeRaw(damaged, bytes);
         GeneratedNamesWindow window(registry::windows().mainWindow(), damaged);
+        // Wired as the registry wires the program's names window.
+        bool saveAsked = false;
+        window.setSaveNames([&saveAsked](const QString &, const GeneratedNamesWindow::WriteNames &) {
+            saveAsked = true;
+            windows::Show(registry::windows().saveNamesDialog());
+        });
         ActivationTracker::instance().track(&window);
         windows::Show(&window);
         QTRY_COMPARE(messages.size(), 1);
@@ -328,6 +334,7 @@ private slots:
         // Nor are unreadable favourites saved as an empty list.
         window.saveFavouritesButton->click();
         QCOMPARE(messages.size(), 3);
+        QVERIFY(!saveAsked);
         QVERIFY(!registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(readAll(damaged), bytes);
         window.close();
