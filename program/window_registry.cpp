@@ -44,7 +44,8 @@ const WindowEntry kTable[] = {
      "\"Noms générés\": \"Sauvegarder la liste\", \"Sauvegarder les favoris\""},
 };
 
-// Never deleted when never destroyed: widgets must go before the application.
+// Left to the end of the process unless destroyAllWindows() runs: widgets
+// must go before the application, so no static destructor deletes them.
 Windows *theWindows = nullptr;
 
 }  // namespace
