@@ -27,4 +27,4 @@ wine_start "$top/build-windows/wine"
 trap wine_stop EXIT
 
 cd "$top/build-windows"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 600 -j2
