@@ -28,7 +28,7 @@
 
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
@@ -193,13 +193,13 @@ int windowsOnce(int argc, char *argv[]) {
     timed("Form4", [] { Form4 = new TForm4(Form1); });
     timed("Form3", [] { Form3 = new TForm3(Form1); });
     timed("Form6", [] { Form6 = new TForm6(Form1); });
-    timed("Form7", [] { Form7 = new TForm7(Form1); });
-    timed("Form8", [] { Form8 = new TForm8(Form1); });
-    timed("Form9", [] { Form9 = new TForm9(Form1); });
-    timed("Form10", [] { Form10 = new TForm10(Form1); });
+    timed("Form7", [] { Form7 = new InfoWindow(Form1, info_windows::version()); });
+    timed("Form8", [] { Form8 = new InfoWindow(Form1, info_windows::credits()); });
+    timed("Form9", [] { Form9 = new InfoWindow(Form1, info_windows::knownBugs()); });
+    timed("Form10", [] { Form10 = new InfoWindow(Form1, info_windows::support()); });
     timed("Form14", [] { Form14 = new TForm14(Form1); });
     timed("Form12", [] { Form12 = new TForm12(Form1); });
-    timed("Form13", [] { Form13 = new TForm13(Form1); });
+    timed("Form13", [] { Form13 = new InfoWindow(Form1, info_windows::whatsNew()); });
     timed("FormGeneratedNames",
           [] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });
     timed("FormSaveNames", [] { FormSaveNames = new SaveNamesDialog(Form1); });

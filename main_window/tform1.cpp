@@ -11,7 +11,7 @@
 #include "file_browser/file_browser_forms.h"
 #include "generator/name_generator.h"
 #include "generator/word_list_panes.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/picture_button.h"
 #include "names/generated_names_window.h"
 #include "names/shown_name.h"

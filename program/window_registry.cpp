@@ -4,7 +4,7 @@
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
@@ -24,13 +24,13 @@ void createAllWindows() {
     Form4 = new TForm4(Form1);
     Form3 = new TForm3(Form1);
     Form6 = new TForm6(Form1);
-    Form7 = new TForm7(Form1);
-    Form8 = new TForm8(Form1);
-    Form9 = new TForm9(Form1);
-    Form10 = new TForm10(Form1);
+    Form7 = new InfoWindow(Form1, info_windows::version());
+    Form8 = new InfoWindow(Form1, info_windows::credits());
+    Form9 = new InfoWindow(Form1, info_windows::knownBugs());
+    Form10 = new InfoWindow(Form1, info_windows::support());
     Form14 = new TForm14(Form1);
     Form12 = new TForm12(Form1);
-    Form13 = new TForm13(Form1);
+    Form13 = new InfoWindow(Form1, info_windows::whatsNew());
     // Windows beyond the designed twelve, made the same way.
     FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath());
     FormSaveNames = new SaveNamesDialog(Form1);

@@ -6,7 +6,7 @@
 #include "app/focus_hand_back.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
@@ -149,9 +149,9 @@ private slots:
         TForm *top = form(shown.last());
         activated.clear();
         if (hiddenBy == QLatin1String("ok")) {
-            static_cast<InfoForm *>(top)->Button1->click();
+            static_cast<InfoWindow *>(top)->Button1->click();
         } else if (hiddenBy == QLatin1String("action")) {
-            Form12->Edit12->setText(QStringLiteral("saved tutorial.txt"));
+            Form12->nameEdit()->setText(QStringLiteral("saved tutorial.txt"));
             Form12->Button12->click();
             QVERIFY(QFile::exists(QStringLiteral("saved tutorial.txt")));
         } else {

@@ -9,7 +9,7 @@
 #include "app/graphic_panel.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"

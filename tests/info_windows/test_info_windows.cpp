@@ -7,7 +7,7 @@
 #include "app/system_colors.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "info_windows/signature_picture.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-InfoForm *infoForm(const QString &name) {
+InfoWindow *infoForm(const QString &name) {
     if (name == QLatin1String("Form7"))
         return Form7;
     if (name == QLatin1String("Form8"))
@@ -123,7 +123,7 @@ private slots:
     void firstShowingAtStoredPosition() {
         QFETCH(QString, form);
         QFETCH(QPoint, framePosition);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         QVERIFY(!window->isVisible());
         showAndActivate(window);
         QCOMPARE(window->frameGeometry().topLeft(), framePosition);
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QStringList, contains);
         QFETCH(bool, fits);
 
-        const InfoForm *window = infoForm(form);
+        const InfoWindow *window = infoForm(form);
         QVERIFY(window->client->labelNames().contains(label));
         const QString text = window->client->labelText(label);
         if (exact.isNull()) {
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QSize, clientSize);
         QFETCH(QRect, button);
         QFETCH(QRect, pictureBox);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
 
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->size(), clientSize);
@@ -394,7 +394,7 @@ private slots:
     void pictureBoxes() {
         QFETCH(QString, form);
         QFETCH(QSize, shown);
-        const InfoForm *window = infoForm(form);
+        const InfoWindow *window = infoForm(form);
         const QImage &picture = signature::picture();
         QCOMPARE(picture.size(), QSize(234, 90));
         QCOMPARE(window->Image1->pixmap().size(), picture.size());
@@ -433,7 +433,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, way);
         QFETCH(bool, closes);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
         QCOMPARE(QApplication::focusWidget(), window->Button1);
 
@@ -478,7 +478,7 @@ private slots:
     }
     void movedWindowReopensWhereLeft() {
         QFETCH(QString, form);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
         const QPoint stored = window->pos();
         const QPoint moved = stored + QPoint(57, -31);
@@ -544,7 +544,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
 
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
         QTest::keyClick(window->Button1, Qt::Key(key), Qt::ControlModifier);
         QTRY_VERIFY(dialog->isVisible());

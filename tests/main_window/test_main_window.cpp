@@ -5,7 +5,7 @@
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/picture_button.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"

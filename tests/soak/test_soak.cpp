@@ -7,7 +7,7 @@
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
 #include "generator/generator_modes.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"

@@ -1,0 +1,43 @@
+#pragma once
+// An information window (Version, Credits, Known bugs, Support, What's new):
+// fixed text in labels, on two of them the signature picture, and one OK button
+// that closes the window. What each one shows is its record
+// (info_window_records.h).
+#include "app/tform.h"
+#include "info_windows/info_window_records.h"
+
+class GraphicPanel;
+class QLabel;
+class QPushButton;
+
+// A button-face client surface with the labels, at most one picture box, and
+// the OK button, the only control that takes the focus. Enter and Space on the
+// button close the window; Escape does nothing.
+class InfoWindow : public TForm {
+    Q_OBJECT
+public:
+    InfoWindow(QWidget *owner, info_windows::Record record);
+
+    // Controls, by their names in the window's design; null until it is built.
+    GraphicPanel *client = nullptr;  // the labels, painted in the order of their numbers
+    QPushButton *Button1 = nullptr;  // "OK"
+    QLabel *Image1 = nullptr;        // the signature picture; only on the Version and Support windows
+
+    void Button1Click();
+
+protected:
+    void buildWindow() override;
+
+private:
+    void addLabels();
+    void addOkButton();
+    void addPicture(const QRect &box);
+
+    info_windows::Record record_;
+};
+
+extern InfoWindow *Form7;
+extern InfoWindow *Form8;
+extern InfoWindow *Form9;
+extern InfoWindow *Form10;
+extern InfoWindow *Form13;
