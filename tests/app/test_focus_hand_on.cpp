@@ -152,7 +152,7 @@ private slots:
             static_cast<InfoWindow *>(top)->Button1->click();
         } else if (hiddenBy == QLatin1String("action")) {
             Form12->nameEdit()->setText(QStringLiteral("saved tutorial.txt"));
-            Form12->Button12->click();
+            Form12->actionButton()->click();
             QVERIFY(QFile::exists(QStringLiteral("saved tutorial.txt")));
         } else {
             top->close();

@@ -125,7 +125,7 @@ void TestHighDpi::pictureButtons() {
 void TestHighDpi::fileListPictures() {
     windows::Show(Form3);  // the first showing reads the directory
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    QListWidget *list = Form3->FileListBox12;
+    QListWidget *list = Form3->fileList();
     QVERIFY(list->count() >= 3);  // [.] or [..], [folder], names.txt
     list->clearSelection();
     list->clearFocus();

@@ -283,8 +283,8 @@ private slots:
         FormGeneratedNames->SaveListButton->click();
         QTRY_VERIFY(FormSaveNames->isVisible());
         QCOMPARE(FormSaveNames->windowTitle(), QStringLiteral("Sauvegarder la liste des noms"));
-        FormSaveNames->Edit12->setText(listFile);
-        FormSaveNames->Button12->click();
+        FormSaveNames->nameEdit()->setText(listFile);
+        FormSaveNames->actionButton()->click();
         QVERIFY(!FormSaveNames->isVisible());
         QCOMPARE(readAll(listFile), (record().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
@@ -293,15 +293,15 @@ private slots:
         FormGeneratedNames->SaveFavouritesButton->click();
         QTRY_VERIFY(FormSaveNames->isVisible());
         QCOMPARE(FormSaveNames->windowTitle(), QStringLiteral("Sauvegarder les favoris"));
-        FormSaveNames->Edit12->setText(favouritesCopy);
-        FormSaveNames->Button12->click();
+        FormSaveNames->nameEdit()->setText(favouritesCopy);
+        FormSaveNames->actionButton()->click();
         QCOMPARE(readAll(favouritesCopy), (FormGeneratedNames->favouriteStore().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/names.txt"));
         FormGeneratedNames->SaveListButton->click();
         QTRY_VERIFY(FormSaveNames->isVisible());
-        FormSaveNames->Edit12->setText(missing);
-        FormSaveNames->Button12->click();
+        FormSaveNames->nameEdit()->setText(missing);
+        FormSaveNames->actionButton()->click();
         QCOMPARE(messages, QStringList{u8("Datei %1 kann nicht erstellt werden.").arg(missing)});
         QVERIFY(FormSaveNames->isVisible());
         windows::Close(FormSaveNames);
