@@ -27,7 +27,7 @@
 #include "bench/bench_common.h"
 
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "names/favourites.h"
@@ -189,16 +189,16 @@ int windowsOnce(int argc, char *argv[]) {
     };
     // The order of the window registry.
     timed("Form1", [] { Form1 = new TForm1; windows::setMainWindow(Form1); });
-    timed("Form2", [] { Form2 = new TForm2(Form1); });
-    timed("Form4", [] { Form4 = new TForm4(Form1); });
-    timed("Form3", [] { Form3 = new TForm3(Form1); });
-    timed("Form6", [] { Form6 = new TForm6(Form1); });
+    timed("Form2", [] { Form2 = new OpenList1Dialog(Form1); });
+    timed("Form4", [] { Form4 = new OpenList2Dialog(Form1); });
+    timed("Form3", [] { Form3 = new SaveList1Dialog(Form1); });
+    timed("Form6", [] { Form6 = new SaveList2Dialog(Form1); });
     timed("Form7", [] { Form7 = new InfoWindow(Form1, info_windows::version()); });
     timed("Form8", [] { Form8 = new InfoWindow(Form1, info_windows::credits()); });
     timed("Form9", [] { Form9 = new InfoWindow(Form1, info_windows::knownBugs()); });
     timed("Form10", [] { Form10 = new InfoWindow(Form1, info_windows::support()); });
     timed("Form14", [] { Form14 = new TForm14(Form1); });
-    timed("Form12", [] { Form12 = new TForm12(Form1); });
+    timed("Form12", [] { Form12 = new SaveTutorialDialog(Form1); });
     timed("Form13", [] { Form13 = new InfoWindow(Form1, info_windows::whatsNew()); });
     timed("FormGeneratedNames",
           [] { FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath()); });

@@ -8,7 +8,7 @@
 #include "app/sized_icon.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "generator/name_generator.h"
 #include "generator/word_list_panes.h"
 #include "info_windows/info_window.h"

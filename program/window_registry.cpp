@@ -3,7 +3,7 @@
 #include "app/activation_tracker.h"
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "names/favourites.h"
@@ -20,16 +20,16 @@ namespace registry {
 void createAllWindows() {
     Form1 = new TForm1;
     windows::setMainWindow(Form1);
-    Form2 = new TForm2(Form1);
-    Form4 = new TForm4(Form1);
-    Form3 = new TForm3(Form1);
-    Form6 = new TForm6(Form1);
+    Form2 = new OpenList1Dialog(Form1);
+    Form4 = new OpenList2Dialog(Form1);
+    Form3 = new SaveList1Dialog(Form1);
+    Form6 = new SaveList2Dialog(Form1);
     Form7 = new InfoWindow(Form1, info_windows::version());
     Form8 = new InfoWindow(Form1, info_windows::credits());
     Form9 = new InfoWindow(Form1, info_windows::knownBugs());
     Form10 = new InfoWindow(Form1, info_windows::support());
     Form14 = new TForm14(Form1);
-    Form12 = new TForm12(Form1);
+    Form12 = new SaveTutorialDialog(Form1);
     Form13 = new InfoWindow(Form1, info_windows::whatsNew());
     // Windows beyond the designed twelve, made the same way.
     FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath());

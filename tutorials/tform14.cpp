@@ -6,7 +6,7 @@
 #include "app/push_button.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "generator/text_file.h"
 #include "tutorials/body_text.h"
 

@@ -5,7 +5,7 @@
 #include "app/failure_guard.h"
 #include "app/focus_hand_back.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"

@@ -6,7 +6,7 @@
 #include "app/program_identity.h"
 #include "app/system_colors.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "info_windows/signature_picture.h"
 #include "main_window/tform1.h"

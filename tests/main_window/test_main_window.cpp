@@ -4,7 +4,7 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "main_window/picture_button.h"
 #include "main_window/tform1.h"

@@ -7,7 +7,7 @@
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "main_window/tform1.h"
 #include "program/window_registry.h"
 #include "tutorials/body_text.h"
@@ -319,7 +319,7 @@ void TestTForm14::saveToFileShowsTheOneDialog() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form12));
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm12 *>(w))
+        if (qobject_cast<SaveTutorialDialog *>(w))
             ++dialogs;
     QCOMPARE(dialogs, 1);
     QVERIFY(Form14->isVisible());  // the library stays open beside the dialog
