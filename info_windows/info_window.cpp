@@ -74,28 +74,28 @@ void InfoWindow::addLabels() {
 }
 
 void InfoWindow::addOkButton() {
-    Button1 = new QPushButton(QStringLiteral("OK"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(QStringLiteral("OK"));
-    Button1->setAccessibleDescription(u8("Ferme la fenêtre « %1 »").arg(windowTitle()));
-    Button1->setGeometry(record_.okButton);
-    Button1->setAutoDefault(true);  // Enter clicks it while it has the focus; it is not the window's default
-    Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
+    okButton = new QPushButton(QStringLiteral("OK"), client);
+    okButton->setObjectName(QStringLiteral("Button1"));
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    okButton->setAccessibleDescription(u8("Ferme la fenêtre « %1 »").arg(windowTitle()));
+    okButton->setGeometry(record_.okButton);
+    okButton->setAutoDefault(true);  // Enter clicks it while it has the focus; it is not the window's default
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, failures::guarded([this] { closeClicked(); }));
 }
 
 void InfoWindow::addPicture(const QRect &box) {
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(u8("Signature de l'auteur"));
-    Image1->setAccessibleDescription(QStringLiteral("VEXO, vexo@example.org"));
-    Image1->setGeometry(box);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setScaledContents(false);
-    Image1->setFocusPolicy(Qt::NoFocus);
+    signaturePicture = new QLabel(client);
+    signaturePicture->setObjectName(QStringLiteral("Image1"));
+    signaturePicture->setAccessibleName(u8("Signature de l'auteur"));
+    signaturePicture->setAccessibleDescription(QStringLiteral("VEXO, vexo@example.org"));
+    signaturePicture->setGeometry(box);
+    signaturePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    signaturePicture->setScaledContents(false);
+    signaturePicture->setFocusPolicy(Qt::NoFocus);
     const QImage &picture = signature::picture();
     if (!picture.isNull())
-        Image1->setPixmap(QPixmap::fromImage(picture));
+        signaturePicture->setPixmap(QPixmap::fromImage(picture));
 }
 
-void InfoWindow::Button1Click() { windows::Close(this); }
+void InfoWindow::closeClicked() { windows::Close(this); }

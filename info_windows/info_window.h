@@ -18,12 +18,13 @@ class InfoWindow : public TForm {
 public:
     InfoWindow(QWidget *owner, info_windows::Record record);
 
-    // Controls, by their names in the window's design; null until it is built.
-    GraphicPanel *client = nullptr;  // the labels, painted in the order of their numbers
-    QPushButton *Button1 = nullptr;  // "OK"
-    QLabel *Image1 = nullptr;        // the signature picture; only on the Version and Support windows
+    // The controls, with their design names as objectNames; null until the
+    // window is built.
+    GraphicPanel *client = nullptr;            // the labels, painted in the order of their numbers
+    QPushButton *okButton = nullptr;           // "Button1", "OK"
+    QLabel *signaturePicture = nullptr;        // "Image1"; only on the Version and Support windows
 
-    void Button1Click();
+    void closeClicked();
 
 protected:
     void buildWindow() override;

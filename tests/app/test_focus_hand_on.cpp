@@ -149,7 +149,7 @@ private slots:
         TForm *top = form(shown.last());
         activated.clear();
         if (hiddenBy == QLatin1String("ok")) {
-            static_cast<InfoWindow *>(top)->Button1->click();
+            static_cast<InfoWindow *>(top)->okButton->click();
         } else if (hiddenBy == QLatin1String("action")) {
             Form12->nameEdit()->setText(QStringLiteral("saved tutorial.txt"));
             Form12->actionButton()->click();

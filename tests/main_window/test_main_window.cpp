@@ -187,8 +187,8 @@ private slots:
         Form8->activateWindow();
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form8));
         // Built at its first showing, with the focus where its design puts it.
-        QVERIFY(Form8->Button1);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form8->Button1));
+        QVERIFY(Form8->okButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form8->okButton));
         Form8->close();
         QVERIFY(!Form8->isVisible());
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<TForm *>(Form1));
