@@ -7,6 +7,7 @@
 #include "app/push_button.h"
 #include "app/sized_icon.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_dialogs.h"
 #include "generator/name_generator.h"
@@ -31,8 +32,6 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 constexpr QSize kClientSize{703, 360};
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 ListPane *listPane(QWidget *parent, const QRect &geometry, const QFont &font, const QString &name) {
     auto *pane = new ListPane(parent);

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/push_button.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
 #include "names/name_list_file.h"
 #include "names/save_names_dialog.h"
@@ -23,8 +24,6 @@ GeneratedNamesWindow *FormGeneratedNames = nullptr;
 namespace {
 
 constexpr QSize kClientSize{464, 376};
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
     auto *l = new QLabel(text, parent);

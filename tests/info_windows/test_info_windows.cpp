@@ -5,6 +5,7 @@
 #include "app/graphic_panel.h"
 #include "app/program_identity.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
@@ -142,7 +143,6 @@ private slots:
         QTest::addColumn<QStringList>("contains");  // what such a text must say
         QTest::addColumn<bool>("fits");             // ends inside the window
 
-        const auto u8 = [](const char *text) { return QString::fromUtf8(text); };
         const QString name = identity::kTranslatorName;
         const QString web = identity::kTranslatorWeb;
         const QString ours;

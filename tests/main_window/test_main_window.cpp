@@ -4,6 +4,7 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
+#include "app/text_literal.h"
 #include "file_browser/browser_dialogs.h"
 #include "info_windows/info_window.h"
 #include "main_window/picture_button.h"
@@ -32,8 +33,6 @@
 namespace {
 
 QStringList messages;
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 void writeList(const QString &name, const QStringList &entries) {
     QFile f(name);
