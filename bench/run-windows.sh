@@ -18,7 +18,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 entries=${1:-100000}
-"$top/scripts/ensure-packages.sh" wine wine64 xvfb openbox x11-utils xdotool fonts-liberation
+"$top/scripts/ensure-packages.sh" wine
 VEXO_WINDOWS_BENCH=ON "$top/scripts/build-windows.sh" >/dev/null
 qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
 bin="$top/build-windows/bench"

@@ -6,9 +6,7 @@
 # minute.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
-  xvfb xdotool openbox x11-utils imagemagick xclip appstream desktop-file-utils valgrind \
-  dbus at-spi2-core python3-pyatspi
+"$top/scripts/ensure-packages.sh" build tests
 # The options named: build/ may hold the OFF of build-and-run.sh in its cache.
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_TESTS=ON -DVEXO_BUILD_BENCH=ON
 cmake --build "$top/build"

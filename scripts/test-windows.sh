@@ -5,12 +5,12 @@
 # zip's program and the installer on a private X display with openbox.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/ensure-packages.sh" wine wine64 xvfb xdotool openbox x11-utils imagemagick unzip fonts-liberation
+"$top/scripts/ensure-packages.sh" wine wine-tests
 VEXO_WINDOWS_TESTS=ON "$top/scripts/build-windows.sh"
 
 # The Linux program, whose names for a seed the Windows program must print too.
 if [ ! -x "$top/build/program/vexotool" ]; then
-  "$top/scripts/ensure-packages.sh" build-essential qt6-base-dev libjpeg-dev
+  "$top/scripts/ensure-packages.sh" build
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$top/build" --target vexotool
 fi
