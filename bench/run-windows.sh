@@ -23,8 +23,8 @@ VEXO_WINDOWS_BENCH=ON "$top/scripts/build-windows.sh" >/dev/null
 qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
 bin="$top/build-windows/bench"
 
-. "$top/tests/e2e/desktop_session.sh"
-. "$top/tests/windows/wine_session.sh"
+. "$top/scripts/lib/desktop_session.sh"
+. "$top/scripts/lib/wine_session.sh"
 work=$(mktemp -d)
 trap 'wine_stop; session_stop; rm -rf "$work"' EXIT
 session_start "$work"

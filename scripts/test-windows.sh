@@ -17,7 +17,7 @@ fi
 
 # One Wine folder prepared for the run (Wine's first start is slow); each
 # desktop test works in a copy of it, the in-process tests share another.
-. "$top/tests/windows/wine_session.sh"
+. "$top/scripts/lib/wine_session.sh"
 VEXO_WINE_TEMPLATE="$top/build-windows/wine-template"
 export VEXO_WINE_TEMPLATE
 rm -rf "$VEXO_WINE_TEMPLATE" "$top/build-windows/wine"
