@@ -500,7 +500,7 @@ private slots:
         QVERIFY(Form7->isVisible() && Form13->isVisible() && Form9->isVisible());
         windows::Show(Form7);
         QTRY_COMPARE(QApplication::activeWindow(), Form7);
-        QCOMPARE(QApplication::focusWidget(), Form7->Button1);
+        QCOMPARE(QApplication::focusWidget(), Form7->okButton);
     }
 
     void minimizedWindowStaysMinimized() {
