@@ -27,8 +27,8 @@
 #include "bench/bench_common.h"
 
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "file_browser/browser_dialogs.h"
+#include "info_windows/info_window.h"
 #include "main_window/main_window.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
@@ -190,31 +190,31 @@ int windowsOnce(int argc, char *argv[]) {
     // The order of the window registry, each window made on its own here so
     // that its cost is measured apart.
     MainWindow *mainWindow = nullptr;
-    TForm2 *openList1Dialog = nullptr;
-    TForm4 *openList2Dialog = nullptr;
-    TForm3 *saveList1Dialog = nullptr;
-    TForm6 *saveList2Dialog = nullptr;
-    TForm7 *versionWindow = nullptr;
-    TForm8 *creditsWindow = nullptr;
-    TForm9 *knownBugsWindow = nullptr;
-    TForm10 *supportWindow = nullptr;
+    OpenList1Dialog *openList1Dialog = nullptr;
+    OpenList2Dialog *openList2Dialog = nullptr;
+    SaveList1Dialog *saveList1Dialog = nullptr;
+    SaveList2Dialog *saveList2Dialog = nullptr;
+    InfoWindow *versionWindow = nullptr;
+    InfoWindow *creditsWindow = nullptr;
+    InfoWindow *knownBugsWindow = nullptr;
+    InfoWindow *supportWindow = nullptr;
     TutorialLibraryWindow *tutorialLibrary = nullptr;
-    TForm12 *saveTutorialDialog = nullptr;
-    TForm13 *whatsNewWindow = nullptr;
+    SaveTutorialDialog *saveTutorialDialog = nullptr;
+    InfoWindow *whatsNewWindow = nullptr;
     GeneratedNamesWindow *generatedNamesWindow = nullptr;
     SaveNamesDialog *saveNamesDialog = nullptr;
     timed("Form1", [&] { mainWindow = new MainWindow; windows::setMainWindow(mainWindow); });
-    timed("Form2", [&] { openList1Dialog = new TForm2(mainWindow); });
-    timed("Form4", [&] { openList2Dialog = new TForm4(mainWindow); });
-    timed("Form3", [&] { saveList1Dialog = new TForm3(mainWindow); });
-    timed("Form6", [&] { saveList2Dialog = new TForm6(mainWindow); });
-    timed("Form7", [&] { versionWindow = new TForm7(mainWindow); });
-    timed("Form8", [&] { creditsWindow = new TForm8(mainWindow); });
-    timed("Form9", [&] { knownBugsWindow = new TForm9(mainWindow); });
-    timed("Form10", [&] { supportWindow = new TForm10(mainWindow); });
+    timed("Form2", [&] { openList1Dialog = new OpenList1Dialog(mainWindow); });
+    timed("Form4", [&] { openList2Dialog = new OpenList2Dialog(mainWindow); });
+    timed("Form3", [&] { saveList1Dialog = new SaveList1Dialog(mainWindow); });
+    timed("Form6", [&] { saveList2Dialog = new SaveList2Dialog(mainWindow); });
+    timed("Form7", [&] { versionWindow = new InfoWindow(mainWindow, info_windows::version()); });
+    timed("Form8", [&] { creditsWindow = new InfoWindow(mainWindow, info_windows::credits()); });
+    timed("Form9", [&] { knownBugsWindow = new InfoWindow(mainWindow, info_windows::knownBugs()); });
+    timed("Form10", [&] { supportWindow = new InfoWindow(mainWindow, info_windows::support()); });
     timed("Form14", [&] { tutorialLibrary = new TutorialLibraryWindow(mainWindow); });
-    timed("Form12", [&] { saveTutorialDialog = new TForm12(mainWindow); });
-    timed("Form13", [&] { whatsNewWindow = new TForm13(mainWindow); });
+    timed("Form12", [&] { saveTutorialDialog = new SaveTutorialDialog(mainWindow); });
+    timed("Form13", [&] { whatsNewWindow = new InfoWindow(mainWindow, info_windows::whatsNew()); });
     timed("FormGeneratedNames",
           [&] { generatedNamesWindow = new GeneratedNamesWindow(mainWindow, favourites::defaultPath()); });
     timed("FormSaveNames", [&] { saveNamesDialog = new SaveNamesDialog(mainWindow); });

@@ -18,13 +18,13 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 entries=${1:-100000}
-"$top/scripts/ensure-packages.sh" wine wine64 xvfb openbox x11-utils xdotool fonts-liberation
+"$top/scripts/ensure-packages.sh" wine
 VEXO_WINDOWS_BENCH=ON "$top/scripts/build-windows.sh" >/dev/null
 qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
 bin="$top/build-windows/bench"
 
-. "$top/tests/e2e/desktop_session.sh"
-. "$top/tests/windows/wine_session.sh"
+. "$top/scripts/lib/desktop_session.sh"
+. "$top/scripts/lib/wine_session.sh"
 work=$(mktemp -d)
 trap 'wine_stop; session_stop; rm -rf "$work"' EXIT
 session_start "$work"

@@ -80,7 +80,7 @@ echo "== file browser"
 "$bin/bench_browser"
 echo
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
-  . "$top/tests/e2e/desktop_session.sh"
+  . "$top/scripts/lib/desktop_session.sh"
   desktop=$(mktemp -d)
   trap 'session_stop; rm -rf "$runtime" "$desktop"' EXIT
   session_start "$desktop"

@@ -2,7 +2,7 @@
 // Reading a directory for the browser's lists: each entry's name and kind, taken
 // from the directory read itself wherever the system gives it there, so that a
 // folder of many files costs little more than reading its names. Each system
-// has its own implementation (directory_read_posix.cpp,
+// has its own implementation (directory_read_linux.cpp,
 // directory_read_windows.cpp).
 #include <QString>
 #include <QStringView>

@@ -73,16 +73,7 @@ void FileBrowserDialog::buildWindow() {
 
     // A move into another volume's tree shows that volume in the drive selector.
     connect(dirList_, &DirectoryListBox::directoryChanged, driveCombo_, &DriveComboBox::followDirectory);
-}
-
-void FileBrowserDialog::exposeControls(FileListBox *&files, DriveComboBox *&drives, DirectoryListBox *&dirs,
-                                       FilterComboBox *&filter, QPushButton *&button, QLineEdit *&edit) const {
-    files = fileList_;
-    drives = driveCombo_;
-    dirs = dirList_;
-    filter = filterCombo_;
-    button = button_;
-    edit = edit_;
+    connect(button_, &QPushButton::clicked, this, failures::guarded([this] { performAction(); }));
 }
 
 QString FileBrowserDialog::directory() const { return dirList_ ? dirList_->directory() : QString(); }

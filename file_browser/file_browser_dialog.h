@@ -42,6 +42,15 @@ public:
     // first showing).
     QString directory() const;
     GraphicPanel *client() const { return client_; }  // null until built
+    // The controls, each with its name in the design as its objectName (the
+    // number is 1 in the open-list-1 dialog, 12 in the others); null until
+    // the dialog is built.
+    FileListBox *fileList() const { return fileList_; }                // "FileListBox1"
+    DriveComboBox *driveCombo() const { return driveCombo_; }          // "DriveComboBox1"
+    DirectoryListBox *directoryList() const { return dirList_; }       // "DirectoryListBox1"
+    FilterComboBox *filterCombo() const { return filterCombo_; }       // "FilterComboBox1"
+    QPushButton *actionButton() const { return button_; }              // "Button1": open or save
+    QLineEdit *nameEdit() const { return edit_; }                      // "Edit1": the file's name
     QString labelName() const { return labelName_; }
     QString labelText() const;
 
@@ -52,11 +61,11 @@ protected:
 
     // Creates the controls of the design.
     void buildWindow() override;
-    // Hands the built controls to the pointers that carry their design names.
-    void exposeControls(FileListBox *&files, DriveComboBox *&drives, DirectoryListBox *&dirs, FilterComboBox *&filter,
-                        QPushButton *&button, QLineEdit *&edit) const;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void firstShowing();
 
     GraphicPanel *client_ = nullptr;
     FileListBox *fileList_ = nullptr;
@@ -65,10 +74,6 @@ protected:
     FilterComboBox *filterCombo_ = nullptr;
     QPushButton *button_ = nullptr;
     QLineEdit *edit_ = nullptr;
-
-private:
-    void firstShowing();
-
     Action action_;
     const DialogDesign design_;
     QString labelName_;

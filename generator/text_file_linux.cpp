@@ -5,9 +5,9 @@
 
 #include "app/failure.h"
 #include "generator/file_to_end.h"
+#include "generator/save_file_names.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -95,20 +95,9 @@ void ignoreFileSizeSignal() {
     (void)ignored;
 }
 
-// A save's new file is named after its target: ".<name>.saving-" and six
-// letters or digits.
-constexpr qsizetype kSuffixLength = 6;
-
-QByteArray newFilePrefix(const QByteArray &base) { return '.' + base.left(200) + ".saving-"; }
-
-bool hasNewFileSuffix(QByteArrayView name, qsizetype prefixLength) {
-    if (name.size() != prefixLength + kSuffixLength)
-        return false;
-    for (char c : name.sliced(prefixLength))
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
+// A save's new file is named after its target (save_file_names.h); a name of
+// at most 255 bytes.
+QByteArray newFilePrefix(const QByteArray &base) { return saveFilePrefix(base, 200); }
 
 // Removes the new files that earlier saves of the same target left when they
 // were killed after naming them. A running save holds a lock on its new file
@@ -120,7 +109,7 @@ void removeLeftovers(const QByteArray &dir, const QByteArray &prefix) {
     const int dfd = ::dirfd(d);
     while (const dirent *entry = ::readdir(d)) {
         const QByteArrayView entryName(entry->d_name);
-        if (!entryName.startsWith(prefix) || !hasNewFileSuffix(entryName, prefix.size()))
+        if (!entryName.startsWith(prefix) || !hasSaveFileSuffix(entryName, prefix.size()))
             continue;
         const int fd = ::openat(dfd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
@@ -144,12 +133,9 @@ int openUnnamed(const QByteArray &dir) {
 
 // Gives the unnamed file a name beside its target, so that it can replace it.
 bool nameUnnamed(int fd, const QByteArray &dir, const QByteArray &prefix, QByteArray &name) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = dir + '/' + prefix;
-        for (qsizetype i = 0; i < kSuffixLength; ++i)
-            candidate += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const QByteArray candidate = dir + '/' + prefix + saveFileSuffix();
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
             name = candidate;
             return true;
@@ -223,7 +209,7 @@ void writeFileSafely(const QString &name, QByteArrayView bytes) {
     QByteArray temp;
     int fd = openUnnamed(dir);
     if (fd < 0) {
-        temp = dir + '/' + prefix + QByteArray(kSuffixLength, 'X');
+        temp = dir + '/' + prefix + QByteArray(kSaveSuffixLength, 'X');
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0)
             throw Failure::cannotCreate(name);

@@ -6,8 +6,8 @@
 
 #include "app/failure.h"
 #include "generator/file_to_end.h"
+#include "generator/save_file_names.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -99,27 +99,13 @@ bool mayReplace(const std::wstring &target, DWORD attributes) {
 }
 
 // A save's new file, and the old file while it steps aside, are named after
-// the target: ".<name>.saving-" and six letters or digits.
-constexpr qsizetype kSuffixLength = 6;
-
+// the target (save_file_names.h).
 QString newFilePrefix(const std::wstring &targetName) {
-    return QLatin1Char('.') + QString::fromStdWString(targetName).left(100) + QStringLiteral(".saving-");
-}
-
-bool hasNewFileSuffix(const QString &name, qsizetype prefixLength) {
-    if (name.size() != prefixLength + kSuffixLength)
-        return false;
-    return std::all_of(name.begin() + prefixLength, name.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    });
+    return saveFilePrefix(QString::fromStdWString(targetName), 100);
 }
 
 std::wstring newFileName(const std::wstring &dir, const QString &prefix) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = prefix;
-    for (qsizetype i = 0; i < kSuffixLength; ++i)
-        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
-    return dir + L'\\' + wide(name);
+    return dir + L'\\' + wide(prefix + QLatin1String(saveFileSuffix()));
 }
 
 // Removes what earlier saves of the same target left when they were ended
@@ -134,7 +120,7 @@ void removeLeftovers(const std::wstring &dir, const QString &prefix) {
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name.startsWith(prefix) &&
-            hasNewFileSuffix(name, prefix.size()))
+            hasSaveFileSuffix(name, prefix.size()))
             ::DeleteFileW((dir + L'\\' + found.cFileName).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

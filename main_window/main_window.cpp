@@ -7,6 +7,7 @@
 #include "app/push_button.h"
 #include "app/sized_icon.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
 #include "generator/name_generator.h"
 #include "generator/word_list_panes.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr QSize kClientSize{703, 360};
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 ListPane *listPane(QWidget *parent, const QRect &geometry, const QFont &font, const QString &name) {
     auto *pane = new ListPane(parent);

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/push_button.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
 #include "names/name_list_file.h"
 #include "names/shown_name.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr QSize kClientSize{464, 376};
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
     auto *l = new QLabel(text, parent);

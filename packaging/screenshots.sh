@@ -28,7 +28,7 @@ program=$(cd "$(dirname -- "$program")" && pwd)/$(basename -- "$program")
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-. "$top/tests/e2e/desktop_session.sh"
+. "$top/scripts/lib/desktop_session.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-shots.XXXXXX")
 program_pid=""

@@ -3,8 +3,8 @@
 #include "app/activation_tracker.h"
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "file_browser/browser_dialogs.h"
+#include "info_windows/info_window.h"
 #include "main_window/main_window.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
@@ -56,17 +56,17 @@ Windows::Windows() {
     main_ = new MainWindow;
     windows::setMainWindow(main_);
     // The main window owns the others: they share its task-bar entry.
-    openList1_ = new TForm2(main_);
-    openList2_ = new TForm4(main_);
-    saveList1_ = new TForm3(main_);
-    saveList2_ = new TForm6(main_);
-    version_ = new TForm7(main_);
-    credits_ = new TForm8(main_);
-    knownBugs_ = new TForm9(main_);
-    support_ = new TForm10(main_);
+    openList1_ = new OpenList1Dialog(main_);
+    openList2_ = new OpenList2Dialog(main_);
+    saveList1_ = new SaveList1Dialog(main_);
+    saveList2_ = new SaveList2Dialog(main_);
+    version_ = new InfoWindow(main_, info_windows::version());
+    credits_ = new InfoWindow(main_, info_windows::credits());
+    knownBugs_ = new InfoWindow(main_, info_windows::knownBugs());
+    support_ = new InfoWindow(main_, info_windows::support());
     tutorials_ = new TutorialLibraryWindow(main_);
-    saveTutorial_ = new TForm12(main_);
-    whatsNew_ = new TForm13(main_);
+    saveTutorial_ = new SaveTutorialDialog(main_);
+    whatsNew_ = new InfoWindow(main_, info_windows::whatsNew());
     generatedNames_ = new GeneratedNamesWindow(main_, favourites::defaultPath());
     saveNames_ = new SaveNamesDialog(main_);
 
@@ -95,7 +95,7 @@ Windows::Windows() {
     saveList1_->setAction([main](const QString &name) { main->listPane1->save(name); });
     saveList2_->setAction([main](const QString &name) { main->listPane2->save(name); });
     TutorialLibraryWindow *library = tutorials_;
-    TForm12 *saveTutorial = saveTutorial_;
+    SaveTutorialDialog *saveTutorial = saveTutorial_;
     saveTutorial_->setAction([library](const QString &name) { library->saveBodyTo(name); });
     QObject::connect(library, &TutorialLibraryWindow::saveToFileRequested, saveTutorial, [saveTutorial] { windows::Show(saveTutorial); });
     SaveNamesDialog *saveNames = saveNames_;

@@ -12,16 +12,12 @@
 
 class AppWindow;
 class MainWindow;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm6;
-class TForm7;
-class TForm8;
-class TForm9;
-class TForm10;
-class TForm12;
-class TForm13;
+class InfoWindow;
+class OpenList1Dialog;
+class OpenList2Dialog;
+class SaveList1Dialog;
+class SaveList2Dialog;
+class SaveTutorialDialog;
 class TutorialLibraryWindow;
 class GeneratedNamesWindow;
 class SaveNamesDialog;
@@ -44,17 +40,17 @@ public:
     Windows &operator=(const Windows &) = delete;
 
     MainWindow *mainWindow() const { return main_; }
-    TForm2 *openList1Dialog() const { return openList1_; }
-    TForm4 *openList2Dialog() const { return openList2_; }
-    TForm3 *saveList1Dialog() const { return saveList1_; }
-    TForm6 *saveList2Dialog() const { return saveList2_; }
+    OpenList1Dialog *openList1Dialog() const { return openList1_; }
+    OpenList2Dialog *openList2Dialog() const { return openList2_; }
+    SaveList1Dialog *saveList1Dialog() const { return saveList1_; }
+    SaveList2Dialog *saveList2Dialog() const { return saveList2_; }
     TutorialLibraryWindow *tutorialLibrary() const { return tutorials_; }
-    TForm12 *saveTutorialDialog() const { return saveTutorial_; }
-    TForm7 *versionWindow() const { return version_; }
-    TForm8 *creditsWindow() const { return credits_; }
-    TForm9 *knownBugsWindow() const { return knownBugs_; }
-    TForm10 *supportWindow() const { return support_; }
-    TForm13 *whatsNewWindow() const { return whatsNew_; }
+    SaveTutorialDialog *saveTutorialDialog() const { return saveTutorial_; }
+    InfoWindow *versionWindow() const { return version_; }
+    InfoWindow *creditsWindow() const { return credits_; }
+    InfoWindow *knownBugsWindow() const { return knownBugs_; }
+    InfoWindow *supportWindow() const { return support_; }
+    InfoWindow *whatsNewWindow() const { return whatsNew_; }
     GeneratedNamesWindow *generatedNamesWindow() const { return generatedNames_; }
     SaveNamesDialog *saveNamesDialog() const { return saveNames_; }
 
@@ -63,17 +59,17 @@ public:
 
 private:
     MainWindow *main_ = nullptr;
-    TForm2 *openList1_ = nullptr;
-    TForm4 *openList2_ = nullptr;
-    TForm3 *saveList1_ = nullptr;
-    TForm6 *saveList2_ = nullptr;
-    TForm7 *version_ = nullptr;
-    TForm8 *credits_ = nullptr;
-    TForm9 *knownBugs_ = nullptr;
-    TForm10 *support_ = nullptr;
+    OpenList1Dialog *openList1_ = nullptr;
+    OpenList2Dialog *openList2_ = nullptr;
+    SaveList1Dialog *saveList1_ = nullptr;
+    SaveList2Dialog *saveList2_ = nullptr;
+    InfoWindow *version_ = nullptr;
+    InfoWindow *credits_ = nullptr;
+    InfoWindow *knownBugs_ = nullptr;
+    InfoWindow *support_ = nullptr;
     TutorialLibraryWindow *tutorials_ = nullptr;
-    TForm12 *saveTutorial_ = nullptr;
-    TForm13 *whatsNew_ = nullptr;
+    SaveTutorialDialog *saveTutorial_ = nullptr;
+    InfoWindow *whatsNew_ = nullptr;
     GeneratedNamesWindow *generatedNames_ = nullptr;
     SaveNamesDialog *saveNames_ = nullptr;
 };

@@ -3,7 +3,7 @@
 # the default word lists are.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation
+"$top/scripts/ensure-packages.sh" build
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_TESTS=OFF -DVEXO_BUILD_BENCH=OFF
 cmake --build "$top/build" --target vexotool
 cd "$top/data"

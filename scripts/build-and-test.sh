@@ -6,12 +6,11 @@
 # minute.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/ensure-packages.sh" build-essential cmake ninja-build qt6-base-dev libjpeg-dev fonts-liberation \
-  xvfb xdotool openbox x11-utils imagemagick xclip appstream desktop-file-utils valgrind \
-  dbus at-spi2-core python3-pyatspi
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$top/scripts/ensure-packages.sh" build tests
+# The options named: build/ may hold the OFF of build-and-run.sh in its cache.
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_TESTS=ON -DVEXO_BUILD_BENCH=ON
 cmake --build "$top/build"
 cd "$top/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 300 -j2
 "$top/scripts/test-sanitized.sh"
 "$top/scripts/fuzz.sh" 60

@@ -11,8 +11,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 qt_prefix=$("$top/scripts/windows/toolchain-cache.sh")
-"$top/scripts/ensure-packages.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build \
-  qt6-base-dev qt6-base-dev-tools nsis zip
+"$top/scripts/ensure-packages.sh" windows-build
 cmake -S "$top" -B "$top/build-windows" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DVEXO_WINDOWS_PREFIX="$qt_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix" \

@@ -9,15 +9,14 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-"$top/scripts/ensure-packages.sh" clang-14 libclang-rt-14-dev fonts-liberation
+"$top/scripts/ensure-packages.sh" fuzz
 build="$top/build-fuzz"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVEXO_FUZZ=ON -DVEXO_BUILD_TESTS=OFF -DVEXO_BUILD_BENCH=OFF
 cmake --build "$build" --target fuzz_text_codec fuzz_count_field fuzz_line_model fuzz_list_text
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:symbolize=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
+. "$top/scripts/lib/sanitizer_env.sh"
+sanitizer_env "abort_on_error=1:symbolize=1"
 mkdir -p "$build/artifacts"
 
 # Runs one target; its exit status goes to fuzz_<target>.status.

@@ -8,18 +8,17 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-asan"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_SANITIZE=ON -DVEXO_BUILD_BENCH=OFF
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_SANITIZE=ON -DVEXO_BUILD_TESTS=ON -DVEXO_BUILD_BENCH=OFF
 cmake --build "$build"
 
 reports="$build/reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$reports/asan"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
+. "$top/scripts/lib/sanitizer_env.sh"
+sanitizer_env "detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$reports/asan"
 cd "$build"
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2 || status=$?
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 600 -j2 || status=$?
 if [ -n "$(ls -A "$reports")" ]; then
   for report in "$reports"/*; do
     echo "=== $report"

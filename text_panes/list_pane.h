@@ -8,7 +8,7 @@
 // the viewport's width less a 4-pixel margin on each side, as in the other text
 // panes of the program, so both kinds of pane break a line at the same places.
 #include "generator/list_text.h"
-#include "generator/text_codec.h"
+#include "text_panes/pane_file.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -18,7 +18,7 @@
 class QMenu;
 class QTextLayout;
 
-class ListPane : public QAbstractScrollArea {
+class ListPane : public QAbstractScrollArea, public PaneFile {
     Q_OBJECT
 public:
     static constexpr int kMargin = 4;
@@ -35,17 +35,8 @@ public:
     void replace(int index, const QString &text);
     QString text() const { return text_.crlfText(); }
 
-    // Replaces the whole text with the named file's text, shows it from the top
-    // with the caret at the start; leaves the pane untouched (caret and scroll
-    // position included) when the text is the same. Throws Failure::cannotOpen
-    // or Failure::paneCapacity and then changes nothing.
-    void load(const QString &fileName);
-    // Writes the whole text to the named file, CR LF between lines, in the
-    // encoding of the file last loaded (UTF-8 when never loaded, or when that
-    // encoding cannot hold the text).
-    void save(const QString &fileName) const;
-    TextEncoding encoding() const { return encoding_; }
-    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // load(), save(), encoding(), setEncoding(): PaneFile. A loaded text shows from
+    // the top with the caret at the start.
 
     // Sets the content programmatically: lines separated by '\n'.
     void setPaneText(const QString &text);
@@ -105,6 +96,10 @@ protected:
     void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
+    QString fileText() const override { return text_.plainText(); }
+    bool fileTextEquals(const QString &text) const override { return text_.plainTextEquals(text); }
+    void showFileText(const QString &text) override { setPaneText(text); }
+
 private:
     enum class Move { Left, Right, WordLeft, WordRight, Up, Down, PageUp, PageDown, LineStart, LineEnd, Start, End };
 
@@ -126,7 +121,6 @@ private:
     std::unique_ptr<QMenu> makeContextMenu();
 
     ListText text_;
-    TextEncoding encoding_ = TextEncoding::Utf8;
     TextPos caret_, anchor_;
     qreal goalX_ = -1;  // where Up and Down aim, while they repeat
     qreal lineHeight_ = 1;

@@ -1,6 +1,5 @@
 #include "text_panes/text_pane.h"
 
-#include "generator/text_file.h"
 #include "text_panes/menu_item.h"
 
 #include <QContextMenuEvent>
@@ -16,21 +15,13 @@ TextPane::TextPane(QWidget *parent) : QPlainTextEdit(parent), model_(document(),
     updateWrapWidth();
 }
 
-void TextPane::load(const QString &fileName) {
-    DecodedText file = textfile::readTextFile(fileName);
-    encoding_ = file.encoding;
-    if (model_.plainTextEquals(file.text))
-        return;
+void TextPane::showFileText(const QString &text) {
     // Suspend painting so the new text is drawn once, after it is in place.
     const bool wasEnabled = updatesEnabled();
     setUpdatesEnabled(false);
-    setPlainText(file.text);
+    setPlainText(text);
     model_.invalidateAll();
     setUpdatesEnabled(wasEnabled);
-}
-
-void TextPane::save(const QString &fileName) const {
-    textfile::writeFileSafely(fileName, textcodec::encodeWithCrLf(model_.plainText(), encoding_));
 }
 
 void TextPane::setPaneText(const QString &text) {

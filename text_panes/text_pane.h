@@ -3,11 +3,11 @@
 // displayed lines: the result panes of the main window. (The word lists use
 // ListPane, built for long lists.)
 #include "generator/line_model.h"
-#include "generator/text_codec.h"
+#include "text_panes/pane_file.h"
 
 #include <QPlainTextEdit>
 
-class TextPane : public QPlainTextEdit {
+class TextPane : public QPlainTextEdit, public PaneFile {
     Q_OBJECT
 public:
     explicit TextPane(QWidget *parent = nullptr);
@@ -19,16 +19,7 @@ public:
     void replace(int index, const QString &text) { model_.replace(index, text); }
     QString text() const { return model_.crlfText(); }
 
-    // Replaces the whole text with the named file's text; leaves the pane
-    // untouched (caret and scroll position included) when the text is the same.
-    void load(const QString &fileName);
-    // Writes the whole text to the named file, CR LF between lines, in the
-    // encoding of the file last loaded (UTF-8 when never loaded, or when that
-    // encoding cannot hold the text).
-    void save(const QString &fileName) const;
-
-    TextEncoding encoding() const { return encoding_; }
-    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // load(), save(), encoding(), setEncoding(): PaneFile.
 
     // Sets the content programmatically: lines separated by '\n'.
     void setPaneText(const QString &text);
@@ -47,9 +38,12 @@ protected:
     void changeEvent(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
+    QString fileText() const override { return model_.plainText(); }
+    bool fileTextEquals(const QString &text) const override { return model_.plainTextEquals(text); }
+    void showFileText(const QString &text) override;
+
 private:
     void updateWrapWidth();
 
     LineModel model_;
-    TextEncoding encoding_ = TextEncoding::Utf8;
 };

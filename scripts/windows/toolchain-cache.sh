@@ -33,8 +33,7 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-"$top/scripts/ensure-packages.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build \
-  qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils >&2
+"$top/scripts/ensure-packages.sh" windows-toolchain >&2
 
 work="$cache_root/work-$key"
 rm -rf "$work" "$prefix"

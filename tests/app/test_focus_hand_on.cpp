@@ -5,8 +5,8 @@
 #include "app/failure_guard.h"
 #include "app/focus_hand_back.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "file_browser/browser_dialogs.h"
+#include "info_windows/info_window.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
@@ -149,7 +149,7 @@ private slots:
         AppWindow *top = form(shown.last());
         activated.clear();
         if (hiddenBy == QLatin1String("ok")) {
-            static_cast<InfoForm *>(top)->Button1->click();
+            static_cast<InfoWindow *>(top)->okButton->click();
         } else if (hiddenBy == QLatin1String("action")) {
             registry::windows().saveTutorialDialog()->Edit12->setText(QStringLiteral("saved tutorial.txt"));
             registry::windows().saveTutorialDialog()->Button12->click();

@@ -30,7 +30,7 @@ atspi_enter() {
   fi
 }
 
-. "$(dirname -- "$0")/../e2e/desktop_session.sh"
+. "$(dirname -- "$0")/../../scripts/lib/desktop_session.sh"
 
 atspi_start() {
   session_start "$1" || return 1

@@ -16,7 +16,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIPPED: Xvfb is not installed (Debian package xvfb)."
   exit 77
 fi
-. "$(dirname -- "$0")/../e2e/desktop_session.sh"
+. "$(dirname -- "$0")/../../scripts/lib/desktop_session.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexotool-x.XXXXXX")
 trap 'session_stop; rm -rf -- "$work"' EXIT
 "$start" "$work" || exit 1

@@ -7,7 +7,7 @@
 #include "app/failure_guard.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_controls.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "main_window/picture_button.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"

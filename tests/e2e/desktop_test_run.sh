@@ -5,7 +5,7 @@
 # script lives elsewhere); put the program's process id into program_pid. A
 # script that starts more may redefine stop_programs.
 
-. "${desktop_scripts:-$(dirname -- "$0")}/desktop_session.sh"
+. "${desktop_scripts:-$(dirname -- "$0")}/../../scripts/lib/desktop_session.sh"
 
 # need_desktop TOOL...: skips the test (exit code 77) when there is no Xvfb,
 # and fails when one of the tools is missing.

@@ -9,7 +9,7 @@
 #include "file_browser/browser_controls.h"
 #include "file_browser/browser_pictures.h"
 #include "file_browser/directory_change.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "file_browser/path_label.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
@@ -143,8 +143,8 @@ class TestFileBrowserDialogs : public QObject {
     QTemporaryDir root;
     QString oldCwd;
     QString start;
-    TForm3 *spareSave = nullptr;  // made at start-up with the others, never shown before its test
-    TForm4 *spareOpen = nullptr;
+    SaveList1Dialog *spareSave = nullptr;  // made at start-up with the others, never shown before its test
+    OpenList2Dialog *spareOpen = nullptr;
 
     QString freshDir(const QString &name) { return makeDir(root.path() + "/" + name); }
 
@@ -163,8 +163,8 @@ private slots:
         QVERIFY(QDir::setCurrent(start));
         failures::setReporter([](const QString &text) { messages << text; });
         registry::createAllWindows();
-        spareSave = new TForm3(registry::windows().mainWindow());
-        spareOpen = new TForm4(registry::windows().mainWindow());
+        spareSave = new SaveList1Dialog(registry::windows().mainWindow());
+        spareOpen = new OpenList2Dialog(registry::windows().mainWindow());
         ActivationTracker::instance().track(spareSave);
         ActivationTracker::instance().track(spareOpen);
         showActive(registry::windows().mainWindow());

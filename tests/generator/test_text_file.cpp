@@ -1,7 +1,7 @@
 // Reading and safely writing text files, with the failure messages the user
 // sees: what every system does alike. test_text_file_<system>.cpp has the rest.
+#include "generator/save_file_names.h"
 #include "text_file_checks.h"
-
 
 class TestTextFile : public InScratchFolder {
     Q_OBJECT
@@ -68,6 +68,38 @@ private slots:
         QCOMPARE(readAll(QStringLiteral("readonly.txt")), QByteArray("keep me"));
         QCOMPARE(entriesOf(tmp.path()), before);
         QVERIFY(QFileInfo(QStringLiteral("adir")).isDir());
+    }
+
+    // The names of a save's new files, which a later save takes for an ended
+    // save's leftovers and removes: only a prefix and six letters or digits.
+    void saveFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("six letters and digits") << ".list.txt.saving-aZ09bY" << true;
+        QTest::newRow("five") << ".list.txt.saving-aZ09b" << false;
+        QTest::newRow("seven") << ".list.txt.saving-aZ09bYc" << false;
+        QTest::newRow("a dot among them") << ".list.txt.saving-aZ0.bY" << false;
+        QTest::newRow("a letter beyond ASCII") << QString::fromUtf8(".list.txt.saving-aZ09bé") << false;
+    }
+    void saveFileNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        const QString prefix = textfile::saveFilePrefix(QStringLiteral("list.txt"), 100);
+        QCOMPARE(prefix, QStringLiteral(".list.txt.saving-"));
+        QVERIFY(name.startsWith(prefix));
+        QCOMPARE(textfile::hasSaveFileSuffix(name, prefix.size()), leftover);
+        QCOMPARE(textfile::hasSaveFileSuffix(name.toUtf8(), prefix.size()), leftover);
+    }
+
+    // The random part passes the check, and the target's name is cut where
+    // the system's names would run too long.
+    void saveFileNameParts() {
+        const QByteArray suffix = textfile::saveFileSuffix();
+        QCOMPARE(suffix.size(), textfile::kSaveSuffixLength);
+        QVERIFY(textfile::hasSaveFileSuffix(QByteArray(".a.saving-" + suffix), 10));
+        QCOMPARE(textfile::saveFilePrefix(QByteArray(300, 'n'), 200), '.' + QByteArray(200, 'n') + ".saving-");
+        QCOMPARE(textfile::saveFilePrefix(QString(300, QLatin1Char('n')), 100),
+                 QLatin1Char('.') + QString(100, QLatin1Char('n')) + QStringLiteral(".saving-"));
     }
 };
 

@@ -5,9 +5,10 @@
 #include "app/graphic_panel.h"
 #include "app/program_identity.h"
 #include "app/system_colors.h"
+#include "app/text_literal.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "file_browser/browser_dialogs.h"
+#include "info_windows/info_window.h"
 #include "info_windows/signature_picture.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-InfoForm *infoForm(const QString &name) {
+InfoWindow *infoForm(const QString &name) {
     if (name == QLatin1String("Form7"))
         return registry::windows().versionWindow();
     if (name == QLatin1String("Form8"))
@@ -123,11 +124,11 @@ private slots:
     void firstShowingAtStoredPosition() {
         QFETCH(QString, form);
         QFETCH(QPoint, framePosition);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         QVERIFY(!window->isVisible());
         showAndActivate(window);
         QCOMPARE(window->frameGeometry().topLeft(), framePosition);
-        QCOMPARE(QApplication::focusWidget(), window->Button1);
+        QCOMPARE(QApplication::focusWidget(), window->okButton);
     }
 
     void labels_data() {
@@ -142,7 +143,6 @@ private slots:
         QTest::addColumn<QStringList>("contains");  // what such a text must say
         QTest::addColumn<bool>("fits");             // ends inside the window
 
-        const auto u8 = [](const char *text) { return QString::fromUtf8(text); };
         const QString name = identity::kTranslatorName;
         const QString web = identity::kTranslatorWeb;
         const QString ours;
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QStringList, contains);
         QFETCH(bool, fits);
 
-        const InfoForm *window = infoForm(form);
+        const InfoWindow *window = infoForm(form);
         QVERIFY(window->client->labelNames().contains(label));
         const QString text = window->client->labelText(label);
         if (exact.isNull()) {
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QSize, clientSize);
         QFETCH(QRect, button);
         QFETCH(QRect, pictureBox);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
 
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->size(), clientSize);
@@ -356,25 +356,25 @@ private slots:
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->client->geometry(), QRect(QPoint(0, 0), clientSize));
 
-        QCOMPARE(window->Button1->text(), QStringLiteral("OK"));
-        QCOMPARE(window->Button1->mapTo(window, QPoint(0, 0)), button.topLeft());
-        QCOMPARE(window->Button1->size(), button.size());
-        QVERIFY(!window->Button1->isDefault());
-        QVERIFY(!window->Button1->accessibleName().isEmpty());
+        QCOMPARE(window->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(window->okButton->mapTo(window, QPoint(0, 0)), button.topLeft());
+        QCOMPARE(window->okButton->size(), button.size());
+        QVERIFY(!window->okButton->isDefault());
+        QVERIFY(!window->okButton->accessibleName().isEmpty());
 
         // The OK button is the only control that takes the focus.
         QList<QWidget *> focusable;
         for (QWidget *child : window->findChildren<QWidget *>())
             if (child->focusPolicy() != Qt::NoFocus)
                 focusable << child;
-        QCOMPARE(focusable, QList<QWidget *>{window->Button1});
+        QCOMPARE(focusable, QList<QWidget *>{window->okButton});
 
         if (pictureBox.isNull()) {
             QVERIFY(!window->findChild<QLabel *>());
         } else {
-            QVERIFY(window->Image1);
-            QCOMPARE(window->Image1->geometry(), pictureBox);
-            QVERIFY(!window->Image1->accessibleName().isEmpty());
+            QVERIFY(window->signaturePicture);
+            QCOMPARE(window->signaturePicture->geometry(), pictureBox);
+            QVERIFY(!window->signaturePicture->accessibleName().isEmpty());
         }
 
         // Button face wherever nothing is painted.
@@ -394,12 +394,12 @@ private slots:
     void pictureBoxes() {
         QFETCH(QString, form);
         QFETCH(QSize, shown);
-        const InfoForm *window = infoForm(form);
+        const InfoWindow *window = infoForm(form);
         const QImage &picture = signature::picture();
         QCOMPARE(picture.size(), QSize(234, 90));
-        QCOMPARE(window->Image1->pixmap().size(), picture.size());
+        QCOMPARE(window->signaturePicture->pixmap().size(), picture.size());
 
-        const QRect box = window->Image1->geometry();
+        const QRect box = window->signaturePicture->geometry();
         const QImage shot = window->client->grab(box).toImage();
         QCOMPARE(shot.size(), box.size());
         for (int y = 0; y < box.height(); ++y) {
@@ -433,20 +433,20 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, way);
         QFETCH(bool, closes);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
-        QCOMPARE(QApplication::focusWidget(), window->Button1);
+        QCOMPARE(QApplication::focusWidget(), window->okButton);
 
         if (way == QLatin1String("OK click")) {
-            QTest::mouseClick(window->Button1, Qt::LeftButton);
+            QTest::mouseClick(window->okButton, Qt::LeftButton);
         } else if (way == QLatin1String("Enter")) {
-            QTest::keyClick(window->Button1, Qt::Key_Enter);
+            QTest::keyClick(window->okButton, Qt::Key_Enter);
         } else if (way == QLatin1String("Return")) {
-            QTest::keyClick(window->Button1, Qt::Key_Return);
+            QTest::keyClick(window->okButton, Qt::Key_Return);
         } else if (way == QLatin1String("Space")) {
-            QTest::keyClick(window->Button1, Qt::Key_Space);
+            QTest::keyClick(window->okButton, Qt::Key_Space);
         } else if (way == QLatin1String("Escape")) {
-            QTest::keyClick(window->Button1, Qt::Key_Escape);
+            QTest::keyClick(window->okButton, Qt::Key_Escape);
         } else if (way == QLatin1String("close()")) {
             QVERIFY(window->close());
         } else if (way == QLatin1String("window system close")) {
@@ -464,7 +464,7 @@ private slots:
         if (closes) {
             // Everything survives for the next showing.
             showAndActivate(window);
-            QCOMPARE(QApplication::focusWidget(), window->Button1);
+            QCOMPARE(QApplication::focusWidget(), window->okButton);
             QCOMPARE(window->client->labelText(QStringLiteral("Label1")).isEmpty(), false);
             windows::Close(window);
             QVERIFY(!window->isVisible());
@@ -478,12 +478,12 @@ private slots:
     }
     void movedWindowReopensWhereLeft() {
         QFETCH(QString, form);
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
         const QPoint stored = window->pos();
         const QPoint moved = stored + QPoint(57, -31);
         window->move(moved);
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
+        QTest::mouseClick(window->okButton, Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), registry::windows().mainWindow());
         showAndActivate(window);
@@ -544,9 +544,9 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
 
-        InfoForm *window = infoForm(form);
+        InfoWindow *window = infoForm(form);
         showAndActivate(window);
-        QTest::keyClick(window->Button1, Qt::Key(key), Qt::ControlModifier);
+        QTest::keyClick(window->okButton, Qt::Key(key), Qt::ControlModifier);
         QTRY_VERIFY(dialog->isVisible());
         QVERIFY(window->isVisible());  // the key did not reach the OK button
         dialog->hide();

@@ -4,8 +4,9 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
-#include "file_browser/file_browser_forms.h"
-#include "info_windows/info_forms.h"
+#include "app/text_literal.h"
+#include "file_browser/browser_dialogs.h"
+#include "info_windows/info_window.h"
 #include "main_window/picture_button.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
@@ -33,8 +34,6 @@
 namespace {
 
 QStringList messages;
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 void writeList(const QString &name, const QStringList &entries) {
     QFile f(name);

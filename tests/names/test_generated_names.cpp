@@ -4,7 +4,7 @@
 #include "app/activation_tracker.h"
 #include "app/failure_guard.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "main_window/main_window.h"
 #include "names/names_checks.h"
 #include "names/generated_names_window.h"

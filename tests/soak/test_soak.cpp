@@ -5,9 +5,9 @@
 // be what it was once the program had done each thing once.
 #include "app/failure_guard.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "generator/generator_modes.h"
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"

@@ -7,7 +7,7 @@
 #include "app/failure_guard.h"
 #include "app/graphic_panel.h"
 #include "app/window_ops.h"
-#include "file_browser/file_browser_forms.h"
+#include "file_browser/browser_dialogs.h"
 #include "main_window/main_window.h"
 #include "program/window_registry.h"
 #include "tutorials/body_text.h"
@@ -319,7 +319,7 @@ void TestTutorialLibraryWindow::saveToFileShowsTheOneDialog() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(registry::windows().saveTutorialDialog()));
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm12 *>(w))
+        if (qobject_cast<SaveTutorialDialog *>(w))
             ++dialogs;
     QCOMPARE(dialogs, 1);
     QVERIFY(registry::windows().tutorialLibrary()->isVisible());  // the library stays open beside the dialog

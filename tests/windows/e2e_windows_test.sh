@@ -31,7 +31,7 @@ desktop_scripts="$source_dir/tests/e2e"
 . "$desktop_scripts/desktop_test_run.sh"
 . "$desktop_scripts/main_panel.sh"
 . "$desktop_scripts/file_dialog.sh"
-. "$(dirname -- "$0")/wine_session.sh"
+. "$source_dir/scripts/lib/wine_session.sh"
 need_desktop import compare timeout unzip
 [ -f "$zip" ] || fail "no release zip at $zip (scripts/build-windows.sh makes it)"
 [ -x "$linux_program" ] || fail "no Linux program at $linux_program to compare the names with"

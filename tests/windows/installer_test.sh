@@ -20,7 +20,7 @@ done
 test_name=installer-windows
 desktop_scripts="$source_dir/tests/e2e"
 . "$desktop_scripts/desktop_test_run.sh"
-. "$(dirname -- "$0")/wine_session.sh"
+. "$source_dir/scripts/lib/wine_session.sh"
 [ -f "$installer" ] || fail "no installer at $installer (scripts/build-windows.sh makes it)"
 stop_programs() { wine_stop; }
 

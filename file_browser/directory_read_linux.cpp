@@ -1,4 +1,4 @@
-#include "file_browser/directory_read_posix.h"
+#include "file_browser/directory_read_linux.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -3,7 +3,7 @@
 // leave out, names that are not valid text, and the same kinds when the read
 // gives no type and the system is asked instead.
 #include "file_browser/directory_entries.h"
-#include "file_browser/directory_read_posix.h"
+#include "file_browser/directory_read_linux.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -282,4 +282,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestDirectoryReadPosix)
-#include "test_directory_read_posix.moc"
+#include "test_directory_read_linux.moc"

@@ -1,44 +1,13 @@
-#include "info_windows/info_forms.h"
+#include "info_windows/info_window_records.h"
 
-#include "app/failure_guard.h"
-#include "app/fonts.h"
-#include "app/graphic_panel.h"
 #include "app/program_identity.h"
-#include "app/system_colors.h"
-#include "app/window_ops.h"
-#include "info_windows/signature_picture.h"
+#include "app/text_literal.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
+namespace info_windows {
 
 namespace {
 
-using Face = InfoForm::Face;
-using Labels = std::vector<InfoForm::LabelData>;
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
-
-QFont fontOf(Face face) {
-    switch (face) {
-    case Face::Bold8:
-        return fonts::msSansSerif(11, true);
-    case Face::Bold10:
-        return fonts::msSansSerif(13, true);
-    case Face::Bold14:
-        return fonts::msSansSerif(19, true);
-    case Face::Strike8:
-        return fonts::msSansSerif(11, false, true);
-    case Face::BoldStrike10:
-        return fonts::msSansSerif(13, true, true);
-    case Face::Regular:
-    case Face::RepairMark:
-        break;
-    }
-    return fonts::msSansSerif();
-}
-
-const QColor kRepairGreen{0, 255, 0};
+using Labels = std::vector<Label>;
 
 // The translator, as the program credits him everywhere.
 QString translatorWithWeb() {
@@ -65,7 +34,7 @@ QPoint cell(int column, int row) {
 
 Labels creditsLabels() {
     const auto name = [](const char *label, QPoint where, const char *text) {
-        return InfoForm::LabelData{QString::fromLatin1(label), where, Face::Bold10, u8(text)};
+        return Label{QString::fromLatin1(label), where, Face::Bold10, u8(text)};
     };
     return {
         {QStringLiteral("Label1"), {96, 8}, Face::Regular, QStringLiteral("J'aimerai remercier tous les gens qui ")},
@@ -157,100 +126,29 @@ Labels whatsNewLabels() {
 
 }  // namespace
 
-// ---- The shared frame ----------------------------------------------------
-
-InfoForm::InfoForm(QWidget *owner, const QString &objectName, const QString &caption, QPoint framePosition,
-                   QSize clientSize)
-    : AppWindow(owner, caption, framePosition, clientSize) {
-    setObjectName(objectName);
-    setFont(fonts::msSansSerif());
+Record version() {
+    return {QStringLiteral("Form7"), QStringLiteral("Version"), {354, 253}, {281, 225},
+            versionLabels(), QRect{24, 80, 233, 89}, {88, 192, 105, 25}};
 }
 
-void InfoForm::buildWindow() {
-    client = new GraphicPanel(this);
-    client->setGeometry(rect());
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client->setPalette(palette);
-    buildContent();
+Record credits() {
+    return {QStringLiteral("Form8"), QStringLiteral("Credits"), {295, 183}, {356, 328},
+            creditsLabels(), std::nullopt, {112, 296, 129, 25}};
 }
 
-void InfoForm::addLabels(const std::vector<LabelData> &labels) {
-    for (const LabelData &label : labels) {
-        const bool mark = label.face == Face::RepairMark;
-        client->addLabel(label.name, label.topLeft, fontOf(label.face), label.text,
-                         mark ? kRepairGreen : syscolors::kWindowText, mark ? syscolors::kMenu : syscolors::kButtonFace);
-    }
+Record knownBugs() {
+    return {QStringLiteral("Form9"), QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259},
+            knownBugsLabels(), std::nullopt, {128, 224, 97, 25}};
 }
 
-void InfoForm::addOkButton(const QRect &geometry) {
-    Button1 = new QPushButton(QStringLiteral("OK"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(QStringLiteral("OK"));
-    Button1->setAccessibleDescription(u8("Ferme la fenêtre « %1 »").arg(windowTitle()));
-    Button1->setGeometry(geometry);
-    Button1->setAutoDefault(true);  // Enter clicks it while it has the focus; it is not the window's default
-    Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, failures::guarded([this] { Button1Click(); }));
+Record support() {
+    return {QStringLiteral("Form10"), QStringLiteral("Support"), {248, 121}, {305, 259},
+            supportLabels(), QRect{32, 8, 241, 97}, {112, 208, 81, 25}};
 }
 
-void InfoForm::addPicture(const QRect &box) {
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(u8("Signature de l'auteur"));
-    Image1->setAccessibleDescription(QStringLiteral("VEXO, vexo@example.org"));
-    Image1->setGeometry(box);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setScaledContents(false);
-    Image1->setFocusPolicy(Qt::NoFocus);
-    const QImage &picture = signature::picture();
-    if (!picture.isNull())
-        Image1->setPixmap(QPixmap::fromImage(picture));
+Record whatsNew() {
+    return {QStringLiteral("Form13"), QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173},
+            whatsNewLabels(), std::nullopt, {96, 136, 89, 33}};
 }
 
-void InfoForm::Button1Click() { windows::Close(this); }
-
-// ---- The five windows ----------------------------------------------------
-
-TForm7::TForm7(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form7"), QStringLiteral("Version"), {354, 253}, {281, 225}) {}
-
-void TForm7::buildContent() {
-    addLabels(versionLabels());
-    addPicture({24, 80, 233, 89});
-    addOkButton({88, 192, 105, 25});
-}
-
-TForm8::TForm8(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form8"), QStringLiteral("Credits"), {295, 183}, {356, 328}) {}
-
-void TForm8::buildContent() {
-    addLabels(creditsLabels());
-    addOkButton({112, 296, 129, 25});
-}
-
-TForm9::TForm9(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form9"), QStringLiteral("Connaitre les bugs"), {400, 261}, {350, 259}) {}
-
-void TForm9::buildContent() {
-    addLabels(knownBugsLabels());
-    addOkButton({128, 224, 97, 25});
-}
-
-TForm10::TForm10(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form10"), QStringLiteral("Support"), {248, 121}, {305, 259}) {}
-
-void TForm10::buildContent() {
-    addPicture({32, 8, 241, 97});
-    addLabels(supportLabels());
-    addOkButton({112, 208, 81, 25});
-}
-
-TForm13::TForm13(QWidget *owner)
-    : InfoForm(owner, QStringLiteral("Form13"), QStringLiteral("Quoi de neuf ?"), {389, 260}, {279, 173}) {}
-
-void TForm13::buildContent() {
-    addLabels(whatsNewLabels());
-    addOkButton({96, 136, 89, 33});
-}
+}  // namespace info_windows

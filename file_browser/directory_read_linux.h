@@ -1,5 +1,5 @@
 #pragma once
-// The kind of one entry of a directory read on a POSIX system.
+// The kind of one entry of a directory read on Linux (POSIX calls).
 #include "file_browser/directory_read.h"
 
 #include <optional>

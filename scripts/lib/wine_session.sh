@@ -1,4 +1,7 @@
-# Wine for the Windows build's desktop tests, sourced by POSIX shell scripts.
+# Wine for the Windows build, sourced by POSIX shell scripts: the set-up every
+# run under Wine shares (the loader, the diagnostics kept, the DLLs left out,
+# wine_path), used by scripts/windows/wine-run.sh for each test program, and
+# the desktop tests' Wine folder and server.
 # wine_start FOLDER makes a Wine folder there (a copy of VEXO_WINE_TEMPLATE
 # when that names a prepared one, which saves Wine's first start) and keeps
 # its server running until wine_stop; wine_program runs a Windows program in it.
@@ -8,9 +11,12 @@
 
 wine64_loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver_program=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-# Wine's own diagnostics for users (no X display, a missing library) stay on.
-export WINEDEBUG=-all,err+winediag
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's own diagnostics for users (no X display, a missing library) stay on:
+# they are what tells why a program under Wine showed nothing. A WINEDEBUG or
+# WINEDLLOVERRIDES given by the caller wins.
+export WINEDEBUG="${WINEDEBUG:--all,err+winediag}"
+# No .NET or Internet Explorer set-up at a new Wine folder's first start.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
 # wine_path LINUX_PATH: the path as a Windows program sees it (z: is the root).
 wine_path() {
