@@ -177,6 +177,28 @@ Runs longestRuns(QStringView text) {
     return longest;
 }
 
+// Calls f(run, final) for each run of consonants an invented entry must have
+// met in its list: a run of three or more (final false), and a run of two or
+// more that ends a word (final true). Such runs are where a chain that joins
+// two entries makes what no one can say ("Swiftble", "Tinderlby", "Hawksth").
+template <class F>
+void consonantClusters(QStringView text, F &&f) {
+    qsizetype start = 0, length = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool letter = i < text.size() && text[i].isLetter();
+        if (letter && !isVowel(text[i])) {
+            if (length++ == 0)
+                start = i;
+            continue;
+        }
+        if (length >= 3)
+            f(text.mid(start, length), false);
+        if (length >= 2 && !letter)
+            f(text.mid(start, length), true);
+        length = 0;
+    }
+}
+
 // A set of 64-bit hashes, open-addressed; 0 marks an empty slot.
 bool insertHash(std::vector<std::uint64_t> &table, std::uint64_t hash, size_t &used) {
     if ((used + 1) * 2 > table.size()) {
@@ -234,6 +256,16 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
+bool containsHash(const std::vector<std::uint64_t> &table, std::uint64_t hash) {
+    if (table.empty())
+        return false;
+    const size_t mask = table.size() - 1;
+    for (size_t at = size_t(hash) & mask; table[at] != 0; at = (at + 1) & mask)
+        if (table[at] == hash)
+            return true;
+    return false;
+}
+
 bool holdsControl(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
 }
@@ -245,7 +277,7 @@ bool holdsControl(QStringView text) {
 constexpr const char16_t *kRefused[] = {u"fuck", u"shit", u"cunt", u"slut", u"whore", u"nigg", u"fag", u"rape",
                                         u"piss", u"dick", u"cock", u"twat", u"wank", u"bitch", u"penis", u"vagin",
                                         u"anus", u"porn", u"nazi", u"hitler", u"kike", u"spic", u"dyke", u"tits",
-                                        u"crap", u"fart", u"turd", u"poop"};
+                                        u"crap", u"fart", u"turd", u"poop", u"lewd"};
 
 bool refused(const QString &text) {
     const QString lower = text.toLower();
@@ -258,6 +290,12 @@ bool refused(const QString &text) {
 // Entries shorter than this are not looked for inside an invented one.
 constexpr int kShortestPart = 4;
 
+// A run of consonants, without case, told apart by where it stands.
+std::uint64_t clusterHash(QStringView run, bool final) {
+    const std::uint64_t h = NameModel::foldedHash(run);
+    return final ? (mix(h + 1) | 1) : h;
+}
+
 struct NameModel::Data {
     FixedHashSet entries;  // foldedHash() of each entry
     size_t entryCount = 0;
@@ -269,6 +307,8 @@ struct NameModel::Data {
     bool wordsOnly = false, openings = false;
     int shortest = 0, longest = 0, floor = 0;
     Runs runs;
+    std::vector<std::uint64_t> clusters;  // consonantClusters() of the entries learned
+    size_t clusterCount = 0;
     Contexts order2, order3;
 };
 
@@ -318,6 +358,9 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
             d_->truncated.insert(foldedHash(entry.left(length - cut)));
         d_->shortest = d_->lengths.size() == 1 ? length : std::min(d_->shortest, length);
         d_->longest = std::max(d_->longest, length);
+        consonantClusters(entry, [&](QStringView run, bool final) {
+            insertHash(d_->clusters, clusterHash(run, final), d_->clusterCount);
+        });
         const Runs runs = longestRuns(entry);
         d_->runs.consonants = std::max(d_->runs.consonants, runs.consonants);
         d_->runs.vowels = std::max(d_->runs.vowels, runs.vowels);
@@ -338,12 +381,12 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
     d_->order2.build(counts2);
     d_->order3.build(counts3);
     // The shortest words are the likeliest to be words of a language
-    // ("Hall", "Wick"): an invented entry is no shorter than one less than
-    // the median length of the list, within the list's range.
+    // ("Hall", "Wick", "Chant", "Sleet"): an invented entry is no shorter
+    // than the median length of the entries learned.
     if (!d_->lengths.empty()) {
         auto middle = d_->lengths.begin() + qsizetype(d_->lengths.size() / 2);
         std::nth_element(d_->lengths.begin(), middle, d_->lengths.end());
-        d_->floor = std::clamp(*middle - 1, d_->shortest, d_->longest);
+        d_->floor = std::clamp(*middle, d_->shortest, d_->longest);
     }
     d_->lengths = {};
 }
@@ -405,6 +448,12 @@ std::optional<QString> NameModel::attempt(RandomSource &random) const {
             return std::nullopt;
     const Runs runs = longestRuns(out);
     if (runs.consonants > d_->runs.consonants || runs.vowels > d_->runs.vowels || refused(out))
+        return std::nullopt;
+    bool unknownCluster = false;
+    consonantClusters(out, [&](QStringView run, bool final) {
+        unknownCluster = unknownCluster || !containsHash(d_->clusters, clusterHash(run, final));
+    });
+    if (unknownCluster)
         return std::nullopt;
     return out;
 }

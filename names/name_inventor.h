@@ -16,11 +16,12 @@
 // An invented entry is never an entry of the list (compared without case),
 // nor an entry with something put before or after it, nor one cut short by a
 // character or two; it is as long as the entries learned can be (no longer
-// than the longest, no shorter than the shortest nor than one less than their
-// median length: the shortest words are the likeliest to be words of a
-// language); it never comes twice in one batch, holds no run of consonants or
-// of vowels longer than the list's, and no word part of a small list of
-// slurs and obscenities. The draws come from the program's random source,
+// than the longest, no shorter than their median length: the shortest words
+// are the likeliest to be words of a language); it never comes twice in one
+// batch; it holds no run of consonants or of vowels longer than the list's,
+// no run of three consonants or more that no entry holds, no run of two or
+// more ending a word that ends no entry's word, and no word part of a small
+// list of slurs and obscenities. The draws come from the program's random source,
 // so the same seed invents the same entries.
 #include "generator/random_source.h"
 
