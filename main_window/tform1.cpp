@@ -352,6 +352,8 @@ void TForm1::addNameKeeping() {
     connect(CopyName1, &QAction::triggered, this, failures::guarded([this] { CopyName1Click(); }));
     Memo1->addAction(CopyName1);
     Memo2->addAction(CopyName1);
+    InventNames1 = SelectTool1->addAction(u8("Inventer des noms"));
+    InventNames1->setObjectName(QStringLiteral("InventNames1"));
 }
 
 QString TForm1::shownName() { return names::shownName(Memo1->Line(0), Memo2->Line(0)); }

@@ -43,6 +43,8 @@ public:
     // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
     // in the result panes' context menu.
     QAction *GeneratedNames1 = nullptr, *CopyName1 = nullptr;
+    // "Inventer des noms", the last item of "Outils"; the registry shows its window.
+    QAction *InventNames1 = nullptr;
     // The kinds of names beyond the tool band's five: "Outils" > "Autres noms",
     // one item a kind, each named after its key ("TownNameCreator1").
     QMenu *OtherNames1 = nullptr;

@@ -1,6 +1,7 @@
 #include "program/window_registry.h"
 
 #include "app/activation_tracker.h"
+#include "app/failure_guard.h"
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
 #include "file_browser/file_browser_forms.h"
@@ -8,6 +9,7 @@
 #include "main_window/tform1.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
+#include "names/invented_names_window.h"
 #include "names/save_names_dialog.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
@@ -34,6 +36,17 @@ void createAllWindows() {
     // Windows beyond the designed twelve, made the same way.
     FormGeneratedNames = new GeneratedNamesWindow(Form1, favourites::defaultPath());
     FormSaveNames = new SaveNamesDialog(Form1);
+    auto *inventedNames = new InventedNamesWindow(Form1, favourites::defaultPath(), [main = Form1] {
+        const auto lines = [](ListPane *pane) {
+            std::vector<QString> all(size_t(pane->Count()));
+            for (int i = 0; i < pane->Count(); ++i)
+                all[size_t(i)] = pane->Line(i);
+            return all;
+        };
+        return HeldLists{lines(main->Memo3), lines(main->Memo4)};
+    });
+    QObject::connect(Form1->InventNames1, &QAction::triggered, inventedNames,
+                     failures::guarded([inventedNames] { inventedNames->showAfresh(); }));
 
     Form2->setAction([](const QString &name) { Form1->Memo3->Load(name); });
     Form4->setAction([](const QString &name) { Form1->Memo4->Load(name); });
@@ -47,7 +60,7 @@ void createAllWindows() {
     ShortcutRouter::install(shortcuts);
 
     TForm *all[] = {Form1,  Form2,  Form4,  Form3,  Form6,  Form7,  Form8,  Form9,
-                    Form10, Form14, Form12, Form13, FormGeneratedNames, FormSaveNames};
+                    Form10, Form14, Form12, Form13, FormGeneratedNames, FormSaveNames, inventedNames};
     for (TForm *form : all) {
         ActivationTracker::instance().track(form);
         if (form != Form1)
