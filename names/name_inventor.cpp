@@ -178,9 +178,10 @@ Runs longestRuns(QStringView text) {
 }
 
 // Calls f(run, final) for each run of consonants an invented entry must have
-// met in its list: a run of three or more (final false), and a run of two or
-// more that ends a word (final true). Such runs are where a chain that joins
-// two entries makes what no one can say ("Swiftble", "Tinderlby", "Hawksth").
+// met in its list, with the letter before it: a run of three or more (final
+// false), and a run of two or more that ends a word (final true). Such runs
+// are where a chain that joins two entries makes what no one can say
+// ("Swiftble", "Tinderlby", "Hawksth").
 template <class F>
 void consonantClusters(QStringView text, F &&f) {
     qsizetype start = 0, length = 0;
@@ -191,10 +192,13 @@ void consonantClusters(QStringView text, F &&f) {
                 start = i;
             continue;
         }
+        // With the letter before it: where two entries were joined, a run
+        // the list knows after one vowel may be new after another.
+        const qsizetype from = std::max<qsizetype>(start - 1, 0);
         if (length >= 3)
-            f(text.mid(start, length), false);
+            f(text.mid(from, i - from), false);
         if (length >= 2 && !letter)
-            f(text.mid(start, length), true);
+            f(text.mid(from, i - from), true);
         length = 0;
     }
 }
@@ -381,12 +385,12 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
     d_->order2.build(counts2);
     d_->order3.build(counts3);
     // The shortest words are the likeliest to be words of a language
-    // ("Hall", "Wick", "Chant", "Sleet"): an invented entry is no shorter
-    // than the median length of the entries learned.
+    // ("Hall", "Wick", "Chant", "Sleet", "Burner"): an invented entry is
+    // longer than the median entry learned, when the list allows it.
     if (!d_->lengths.empty()) {
         auto middle = d_->lengths.begin() + qsizetype(d_->lengths.size() / 2);
         std::nth_element(d_->lengths.begin(), middle, d_->lengths.end());
-        d_->floor = std::clamp(*middle, d_->shortest, d_->longest);
+        d_->floor = std::clamp(*middle + 1, d_->shortest, d_->longest);
     }
     d_->lengths = {};
 }
@@ -440,9 +444,12 @@ std::optional<QString> NameModel::attempt(RandomSource &random) const {
     }
     if (out.size() < d_->floor || isEntry(out) || d_->truncated.contains(foldedHash(out)))
         return std::nullopt;
-    // An entry of the list with something put before or after it is not new.
-    // (Only parts as long as an entry can be are looked up.)
-    const qsizetype shortestPart = std::max<qsizetype>(kShortestPart, d_->shortestOfAll);
+    // An entry of the list with a little put before or after it is not new:
+    // an entry that makes two thirds of it or more ("the Barrowmere",
+    // "Homunculusk"). Less than that is a new compound; a list that holds
+    // every short name (a million of them) still gives longer ones.
+    const qsizetype shortestPart =
+        std::max({qsizetype(kShortestPart), d_->shortestOfAll, (2 * out.size() + 2) / 3});
     for (qsizetype length = shortestPart; length < out.size(); ++length)
         if (isEntry(QStringView(out).left(length)) || isEntry(QStringView(out).right(length)))
             return std::nullopt;

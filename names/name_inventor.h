@@ -14,7 +14,8 @@
 // list: an entry sounds like its list and not like a random mix of its letters.
 //
 // An invented entry is never an entry of the list (compared without case),
-// nor an entry with something put before or after it, nor one cut short by a
+// nor an entry with a little put before or after it (an entry of four
+// characters or more that makes two thirds of it), nor one cut short by a
 // character or two; it is as long as the entries learned can be (no longer
 // than the longest, no shorter than their median length: the shortest words
 // are the likeliest to be words of a language); it never comes twice in one

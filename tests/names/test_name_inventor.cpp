@@ -90,10 +90,11 @@ private slots:
             QVERIFY2(!seen.contains(name.toCaseFolded()), qPrintable(name + " came twice"));
             seen.insert(name.toCaseFolded());
             QCOMPARE(name, name.trimmed());
-            // Not an entry with something put before or after it.
-            for (qsizetype cut = 1; cut + 4 <= name.size(); ++cut) {
-                QVERIFY2(!folded.contains(name.left(name.size() - cut).toCaseFolded()), qPrintable(name));
-                QVERIFY2(!folded.contains(name.mid(cut).toCaseFolded()), qPrintable(name));
+            // Not an entry with a little put before or after it: no entry of
+            // four characters or more makes two thirds of it.
+            for (qsizetype length = std::max<qsizetype>(4, (2 * name.size() + 2) / 3); length < name.size(); ++length) {
+                QVERIFY2(!folded.contains(name.left(length).toCaseFolded()), qPrintable(name));
+                QVERIFY2(!folded.contains(name.right(length).toCaseFolded()), qPrintable(name));
             }
             if (model.wordsOnly())
                 QVERIFY2(!name.contains(QLatin1Char(' ')), qPrintable(name));
