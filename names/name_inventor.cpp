@@ -306,7 +306,6 @@ struct NameModel::Data {
     qsizetype shortestOfAll = 0;  // of every entry, learned or not
     // foldedHash() of each entry learned, cut short by one or two characters.
     FixedHashSet truncated;
-    std::vector<int> lengths;  // of each entry learned, to find the usual shortest
     int phrases = 0, learned = 0;
     bool wordsOnly = false, openings = false;
     int shortest = 0, longest = 0, floor = 0;
@@ -353,15 +352,35 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
     d_->wordsOnly = !phrases.empty() && words.size() >= size_t(kMinimumEntries);
     d_->learned = int(words.size() + (d_->wordsOnly ? 0 : phrases.size()));
 
+    // The lengths first: the shortest words are the likeliest to be words of
+    // a language ("Hall", "Wick", "Chant", "Sleet", "Burner"), so an invented
+    // entry is longer than the median entry learned, when the list allows it.
+    std::vector<int> lengths;
+    lengths.reserve(size_t(d_->learned));
+    const auto learned = [&](auto &&f) {
+        for (QStringView entry : words)
+            f(entry);
+        if (!d_->wordsOnly)
+            for (QStringView entry : phrases)
+                f(entry);
+    };
+    learned([&](QStringView entry) { lengths.push_back(int(entry.size())); });
+    if (!lengths.empty()) {
+        const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+        d_->shortest = *shortest;
+        d_->longest = *longest;
+        auto middle = lengths.begin() + qsizetype(lengths.size() / 2);
+        std::nth_element(lengths.begin(), middle, lengths.end());
+        d_->floor = std::clamp(*middle + 1, d_->shortest, d_->longest);
+    }
+
     CountTable counts2, counts3;
     d_->truncated.reserve(2 * size_t(d_->learned));
-    const auto learn = [&](QStringView entry) {
-        const int length = int(entry.size());
-        d_->lengths.push_back(length);
-        for (int cut = 1; cut <= 2 && length - cut >= kShortestPart; ++cut)
-            d_->truncated.insert(foldedHash(entry.left(length - cut)));
-        d_->shortest = d_->lengths.size() == 1 ? length : std::min(d_->shortest, length);
-        d_->longest = std::max(d_->longest, length);
+    learned([&](QStringView entry) {
+        // Only a cut entry as long as an invented one can be is kept.
+        const qsizetype shortestCut = std::max<qsizetype>(kShortestPart, d_->floor);
+        for (qsizetype cut = 1; cut <= 2 && entry.size() - cut >= shortestCut; ++cut)
+            d_->truncated.insert(foldedHash(entry.left(entry.size() - cut)));
         consonantClusters(entry, [&](QStringView run, bool final) {
             insertHash(d_->clusters, clusterHash(run, final), d_->clusterCount);
         });
@@ -376,23 +395,9 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
             counts2.add(((context & kContext2Mask) << 16) | c);
             context = ((context << 16) | c) & kContext3Mask;
         }
-    };
-    for (QStringView entry : words)
-        learn(entry);
-    if (!d_->wordsOnly)
-        for (QStringView entry : phrases)
-            learn(entry);
+    });
     d_->order2.build(counts2);
     d_->order3.build(counts3);
-    // The shortest words are the likeliest to be words of a language
-    // ("Hall", "Wick", "Chant", "Sleet", "Burner"): an invented entry is
-    // longer than the median entry learned, when the list allows it.
-    if (!d_->lengths.empty()) {
-        auto middle = d_->lengths.begin() + qsizetype(d_->lengths.size() / 2);
-        std::nth_element(d_->lengths.begin(), middle, d_->lengths.end());
-        d_->floor = std::clamp(*middle + 1, d_->shortest, d_->longest);
-    }
-    d_->lengths = {};
 }
 
 NameModel::~NameModel() = default;
