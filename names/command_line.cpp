@@ -97,9 +97,9 @@ int printInvented(const BulkRequest &request, const bulk::DrawableList &first, c
                                       .arg(model.learnedCount())
                                       .arg(invent::kMinimumEntries));
         return fail(kFailure, QStringLiteral("cannot invent from the word list %1: its entries open phrases "
-                                             "(\"Order of the\") and its words are words of a language, which "
+                                             "(\"%2\") and its words are words of a language, which "
                                              "inventing would only misspell")
-                                  .arg(path));
+                                  .arg(path, model.phraseOpening()));
     }
     nameformat::NameWriter writer(request.format);
     return writeOut([&](Output &out) {

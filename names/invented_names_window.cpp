@@ -31,9 +31,10 @@ QString refusalText(int list, const invent::NameModel &model) {
             .arg(model.learnedCount())
             .arg(model.learnedCount() > 1 ? u8("entrées différentes") : u8("entrée différente"))
             .arg(invent::kMinimumEntries);
-    return u8("La liste n°%1 est faite de débuts de phrases (« Order of the ») et de mots de la langue : inventer "
+    return u8("La liste n°%1 est faite de débuts de phrases (« %2 ») et de mots de la langue : inventer "
               "ne ferait que les déformer. Choisissez d'inventer seulement l'autre moitié.")
-        .arg(list);
+        .arg(list)
+        .arg(model.phraseOpening());
 }
 
 }  // namespace

@@ -308,6 +308,7 @@ struct NameModel::Data {
     FixedHashSet truncated;
     int phrases = 0, learned = 0;
     bool wordsOnly = false, openings = false;
+    QString opening;  // the first entry that opens a phrase
     int shortest = 0, longest = 0, floor = 0;
     Runs runs;
     std::vector<std::uint64_t> clusters;  // consonantClusters() of the entries learned
@@ -344,7 +345,9 @@ NameModel::NameModel(const std::vector<QString> &entries) : d_(std::make_unique<
     size_t openings = 0;
     for (QStringView phrase : phrases) {
         const QStringView last = phrase.mid(phrase.lastIndexOf(QLatin1Char(' ')) + 1);
-        openings += !last.isEmpty() && last.front().isLower();
+        const bool opening = !last.isEmpty() && last.front().isLower();
+        if (opening && openings++ == 0)
+            d_->opening = phrase.toString();
     }
     d_->openings = 4 * phrases.size() >= d_->entryCount && 2 * openings > phrases.size();
     // Phrases beside words are set forms ("the Beloved", "Order of the") that
@@ -408,6 +411,8 @@ int NameModel::entryCount() const { return int(d_->entryCount); }
 int NameModel::learnedCount() const { return d_->learned; }
 int NameModel::phraseCount() const { return d_->phrases; }
 bool NameModel::wordsOnly() const { return d_->wordsOnly; }
+
+QString NameModel::phraseOpening() const { return d_->opening; }
 
 NameModel::Refusal NameModel::refusal() const {
     if (d_->learned < kMinimumEntries)

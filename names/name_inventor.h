@@ -59,6 +59,8 @@ public:
     // chain of characters only misspells ("Whisperal", "Gemcuttered").
     enum class Refusal { None, TooFewEntries, PhraseOpenings };
     Refusal refusal() const;
+    // The list's first entry that opens a phrase ("Order of the"); "" if none.
+    QString phraseOpening() const;
     bool canInvent() const { return refusal() == Refusal::None; }
     // The entries holding an inner blank. When the list also holds at least
     // kMinimumEntries entries of one word, it is learned from those alone and

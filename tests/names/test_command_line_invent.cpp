@@ -153,7 +153,7 @@ private slots:
         QTest::addColumn<QByteArray>("says");
         QTest::newRow("too few entries") << "title" << QByteArray("wordlist1.txt: it holds 3 different entries to "
                                                                   "learn from, and inventing needs at least 10");
-        QTest::newRow("openings of phrases") << "guild" << QByteArray("guildlist1.txt: its entries open phrases");
+        QTest::newRow("openings of phrases") << "guild" << QByteArray("guildlist1.txt: its entries open phrases (\"Order of the\")");
         QTest::newRow("unreadable") << "item" << QByteArray("cannot read the word list");
         QTest::newRow("nothing new") << "town"
                                      << QByteArray("--invent found only 0 new names: ");

@@ -231,8 +231,8 @@ private slots:
         QTest::newRow("three entries") << QStringList{"Aldwin", "Berenor", "Caldric"}
                                        << u8("La liste n°1 a 3 entrées différentes");
         QTest::newRow("openings of phrases")
-            << (kFirstNames.mid(0, 10) + QStringList{"Order of the", "Keepers of the", "Band of the", "Beyond the"})
-            << u8("La liste n°1 est faite de débuts de phrases");
+            << (kFirstNames.mid(0, 10) + QStringList{"Keepers of the", "Order of the", "Band of the", "Beyond the"})
+            << u8("La liste n°1 est faite de débuts de phrases (« Keepers of the »)");
     }
     void listsThatCannotBeLearnedFrom() {
         QFETCH(QStringList, first);

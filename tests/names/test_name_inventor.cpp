@@ -148,6 +148,9 @@ private slots:
         QCOMPARE(model.canInvent(), refusal == int(NameModel::Refusal::None));
         if (!model.canInvent())
             QVERIFY(inventAll(model, 1, 10).isEmpty());
+        // The refusal names the list's own first opening.
+        QCOMPARE(model.phraseOpening(),
+                 refusal == int(NameModel::Refusal::PhraseOpenings) ? QStringLiteral("Order of the") : QString());
     }
 
     // A list of letters only gives nothing new of its lengths: the batch ends
