@@ -428,7 +428,7 @@ private slots:
 
     // The menu bar as designed, item by item, with the additions at the end of
     // "Outils", each after a separator and without a shortcut: the submenu of
-    // the other kinds of names, and "Noms générés".
+    // the other kinds of names, and "Noms générés" with "Inventer des noms".
     void menuItemsInTheirPlaces() {
         const std::pair<QMenu *, QStringList> menus[] = {
             {Form1->File1, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
@@ -436,7 +436,7 @@ private slots:
             {Form1->SelectTool1, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
                                   u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
                                   u8("Générateur de noms de magie|"), u8("-"), u8("Autres noms|"), u8("-"),
-                                  u8("Noms générés|")}},
+                                  u8("Noms générés|"), u8("Inventer des noms|")}},
             {Form1->OtherNames1, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
                                   u8("Monstres|"), u8("Guildes et ordres|"), u8("Navires|")}},
             {Form1->Version1, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
@@ -452,8 +452,10 @@ private slots:
         QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Autres noms"), u8("Version"), u8("Aide")}));
         QCOMPARE(Form1->SelectTool1->actions().at(6)->menu(), Form1->OtherNames1);
         QCOMPARE(Form1->MainMenu1->actions().size(), 4);
-        QCOMPARE(Form1->GeneratedNames1, Form1->SelectTool1->actions().last());
+        QCOMPARE(Form1->GeneratedNames1, Form1->SelectTool1->actions().at(Form1->SelectTool1->actions().size() - 2));
+        QCOMPARE(Form1->InventNames1, Form1->SelectTool1->actions().last());
         QVERIFY(!Form1->menuCommands().contains(Form1->GeneratedNames1));
+        QVERIFY(!Form1->menuCommands().contains(Form1->InventNames1));
     }
 
     // The menu's shortcuts act before the focused control, in every window.
