@@ -56,13 +56,14 @@ slots can make together. Names are written in UTF-8.
 
 An invented half is learned from every entry of its list (past the draw
 slots too) as it stands, letters, accents, capitals and all: each letter
-follows the three before it as somewhere in the list. It is never an entry of
-the list (whatever the case), nor an entry with a little added or cut off; it
-is longer than the list's median entry and no longer than its longest; and it
-never comes twice in one run, so neither does a name. A list that holds entries of one word and phrases
-("the Bold") is learned from its words. Inventing needs at least 10 different
-entries in each list, and refuses lists of openings of phrases ("Order of
-the"): their words are words of a language, which it would only misspell.
+follows the three (now and then two) before it as somewhere in the list. It is
+never an entry of the list (whatever the case), nor an entry with a little
+added or cut off; it is longer than the list's median entry and no longer than
+its longest; and it never comes twice in one run, so neither does a name. A
+list that holds entries of one word and phrases ("the Bold") is learned from
+its words. Inventing needs at least 10 different entries in each list, and
+refuses lists of openings of phrases ("Order of the"): their words are words
+of a language, which it would only misspell.
 
 Exit status: 0 when the names are printed, also when the reader of a pipe
 stops reading early; 1 when a list cannot be read or holds no entry, when the
