@@ -345,6 +345,8 @@ void MainWindow::addNameKeeping() {
     connect(copyNameAction, &QAction::triggered, this, failures::guarded([this] { copyName(); }));
     resultPane1->addAction(copyNameAction);
     resultPane2->addAction(copyNameAction);
+    inventNamesAction = addCommand(toolsMenu, u8("Inventer des noms"), {}, [this] { showInventedNames(); });
+    inventNamesAction->setObjectName(QStringLiteral("InventNames1"));
 }
 
 QString MainWindow::shownName() { return names::shownName(resultPane1->line(0), resultPane2->line(0)); }
@@ -358,4 +360,5 @@ void MainWindow::recordNameIfChanged(const QString &before1, const QString &befo
 }
 
 void MainWindow::showGeneratedNames() { emit generatedNamesRequested(); }
+void MainWindow::showInventedNames() { emit inventedNamesRequested(); }
 void MainWindow::copyName() { names::copyToClipboard(shownName()); }

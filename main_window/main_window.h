@@ -69,6 +69,8 @@ public:
     // Keeping names: "Noms générés" at the end of "Outils", and "Copier le nom"
     // in the result panes' context menu.
     QAction *generatedNamesAction = nullptr, *copyNameAction = nullptr;  // GeneratedNames1, CopyName1
+    // "Inventer des noms", the last item of "Outils".
+    QAction *inventNamesAction = nullptr;  // InventNames1
     // The kinds of names beyond the tool band's five: "Outils" > "Autres noms",
     // one item a kind, each named after its key ("TownNameCreator1").
     QMenu *otherNamesMenu = nullptr;  // OtherNames1
@@ -101,6 +103,7 @@ public:
     void showSupport();
     void showKnownBugs();
     void showGeneratedNames();
+    void showInventedNames();
     void copyName();
 
     // The name the result panes show, as one line (empty when both are empty).
@@ -119,6 +122,7 @@ signals:
     void supportRequested();
     void knownBugsRequested();
     void generatedNamesRequested();
+    void inventedNamesRequested();
     // A click of generate changed the shown name.
     void nameGenerated(const QString &name);
 

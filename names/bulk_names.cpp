@@ -9,20 +9,20 @@ NameDrawer::NameDrawer(const DrawableList &first, const DrawableList &second, st
     random_.setSeed(seed);
 }
 
-const QString &NameDrawer::drawFrom(const DrawableList &list) {
+const QString &drawEntry(RandomSource &random, const DrawableList &list) {
     // The bound is the count plus one, as the window's count field gives it;
     // every k of 1 to entries.size() is as likely as in the window.
     const std::uint32_t bound = std::uint32_t(list.count) + 1u;
     for (;;) {
-        const std::uint32_t k = random_.draw(bound);
+        const std::uint32_t k = random.draw(bound);
         if (k >= 1 && k <= list.entries.size())
             return list.entries[k - 1];
     }
 }
 
 QString NameDrawer::next() {
-    const QString &first = drawFrom(first_);
-    return names::shownName(first, drawFrom(second_));
+    const QString &first = drawEntry(random_, first_);
+    return names::shownName(first, drawEntry(random_, second_));
 }
 
 QSet<QString> possibleNames(const DrawableList &first, const DrawableList &second) {

@@ -23,11 +23,13 @@ public:
     QString next();
 
 private:
-    const QString &drawFrom(const DrawableList &list);
-
     const DrawableList &first_, &second_;
     RandomSource random_;
 };
+
+// One entry of the list as the generate button draws it, a draw of 0 or past
+// the slots drawn again. The list must hold at least one drawable entry.
+const QString &drawEntry(RandomSource &random, const DrawableList &list);
 
 // Every different name the two lists can give.
 QSet<QString> possibleNames(const DrawableList &first, const DrawableList &second);

@@ -48,7 +48,17 @@ void countAsPane(ListText &text, const QString &plainText, int list) {
     text.setPlainText(plainText);
 }
 
-DrawableList readDrawableList(const QString &directory, const char *fileName, int list) {
+DrawableList drawableFromLines(QString path, std::vector<QString> lines, int list) {
+    DrawableList result;
+    result.path = std::move(path);
+    result.count = int(lines.size());
+    const size_t slotLimit = list == 1 ? namegen::kSlotsList1 : namegen::kSlotsList2;
+    result.entries.assign(lines.begin(), lines.begin() + qsizetype(std::min(lines.size(), slotLimit)));
+    result.allEntries = std::move(lines);
+    return result;
+}
+
+DrawableList readDrawableList(const QString &directory, const char *fileName, int list, Entries entries) {
     DrawableList result;
     const QString name = QString::fromLatin1(fileName);
     result.path = directory.isEmpty() || directory == QLatin1String(".")
@@ -71,6 +81,12 @@ DrawableList readDrawableList(const QString &directory, const char *fileName, in
     result.entries.reserve(size_t(drawable));
     for (int i = 0; i < drawable; ++i)
         result.entries.push_back(text.line(i));
+    if (entries == Entries::All) {
+        result.allEntries.reserve(size_t(result.count));
+        result.allEntries = result.entries;
+        for (int i = drawable; i < result.count; ++i)
+            result.allEntries.push_back(text.line(i));
+    }
     return result;
 }
 

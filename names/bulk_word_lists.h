@@ -21,7 +21,14 @@ struct DrawableList {
     QString path;                 // as given to the reader and shown in messages
     int count = 0;                // what the window's count field shows for it
     std::vector<QString> entries; // entries 0 to min(count, slots) - 1
+    // Every entry the pane counts, past the slots too (what inventing
+    // learns from); filled only when asked for.
+    std::vector<QString> allEntries;
 };
+
+// The list of the pane's displayed lines: count and drawable entries as
+// readDrawableList() makes them, all of them in allEntries.
+DrawableList drawableFromLines(QString path, std::vector<QString> lines, int list);
 
 // A list that cannot be read: which file and why, in words.
 class UnreadableList : public std::runtime_error {
@@ -42,6 +49,8 @@ void countAsPane(ListText &text, const QString &plainText, int list);
 // Reads one list file in a directory ("" or "." for the current directory,
 // where a bare file name is used, as the window does). Needs a QGuiApplication
 // for the font measures. Throws UnreadableList.
-DrawableList readDrawableList(const QString &directory, const char *fileName, int list);
+enum class Entries { Drawable, All };
+DrawableList readDrawableList(const QString &directory, const char *fileName, int list,
+                              Entries entries = Entries::Drawable);
 
 }  // namespace bulk

@@ -3,6 +3,7 @@
 #include "names/bulk_names.h"
 #include "names/bulk_word_lists.h"
 #include "names/command_line_options.h"
+#include "names/invented_names.h"
 #include "names/name_format.h"
 
 #include "names/standard_streams.h"
@@ -47,6 +48,12 @@ struct NoMoreNames {
     qsizetype found;
 };
 
+// --invent found no further new entry in a list.
+struct NoMoreInvented {
+    quint64 found;
+    QString path;
+};
+
 // Writes what produce() puts out; gives the exit status.
 template <class Produce>
 int writeOut(Produce &&produce) {
@@ -64,19 +71,62 @@ int writeOut(Produce &&produce) {
         } catch (const OutputClosed &) {
         }
         return fail(kFailure, QStringLiteral("--unique found only %1 different names").arg(none.found));
+    } catch (const NoMoreInvented &none) {
+        try {
+            out.flush();
+        } catch (const OutputClosed &) {
+        }
+        return fail(kFailure, QStringLiteral("--invent found only %1 new names: %2 gives no further new entry")
+                                  .arg(none.found)
+                                  .arg(none.path));
     }
     return kSuccess;
 }
 
+// Both halves invented, each in the style of its own list (every entry of it).
+int printInvented(const BulkRequest &request, const bulk::DrawableList &first, const bulk::DrawableList &second) {
+    const std::uint32_t seed = request.seed ? *request.seed : RandomSource::systemMillisecondsOfDay();
+    invent::NameMaker maker(first, second, invent::Invented::Both, seed);
+    if (const int refusing = maker.refusingList(); refusing != 0 && request.count > 0) {
+        const invent::NameModel &model = *maker.model(refusing);
+        const QString &path = (refusing == 1 ? first : second).path;
+        if (model.refusal() == invent::NameModel::Refusal::TooFewEntries)
+            return fail(kFailure, QStringLiteral("cannot invent from the word list %1: it holds %2 different entries "
+                                                 "to learn from, and inventing needs at least %3")
+                                      .arg(path)
+                                      .arg(model.learnedCount())
+                                      .arg(invent::kMinimumEntries));
+        return fail(kFailure, QStringLiteral("cannot invent from the word list %1: its entries open phrases "
+                                             "(\"%2\") and its words are words of a language, which "
+                                             "inventing would only misspell")
+                                  .arg(path, model.phraseOpening()));
+    }
+    nameformat::NameWriter writer(request.format);
+    return writeOut([&](Output &out) {
+        out.write(writer.begin());
+        for (quint64 made = 0; made < request.count; ++made) {
+            const std::optional<QString> name = maker.next();
+            if (!name)
+                throw NoMoreInvented{made, (maker.exhaustedList() == 1 ? first : second).path};
+            out.write(writer.name(*name));
+        }
+        out.write(writer.end());
+    });
+}
+
 int printNames(const BulkRequest &request) {
     const modes::FilePair files = bulk::listFiles(request.mode, request.gender);
+    const bulk::Entries entries = request.invent ? bulk::Entries::All : bulk::Entries::Drawable;
     bulk::DrawableList first, second;
     try {
-        first = bulk::readDrawableList(request.listDirectory, files.list1File, 1);
-        second = bulk::readDrawableList(request.listDirectory, files.list2File, 2);
+        first = bulk::readDrawableList(request.listDirectory, files.list1File, 1, entries);
+        second = bulk::readDrawableList(request.listDirectory, files.list2File, 2, entries);
     } catch (const bulk::UnreadableList &e) {
         return fail(kFailure, QStringLiteral("cannot read the word list %1: %2").arg(e.path(), e.reason()));
     }
+    // Invented names never come twice, so --unique asks nothing more of them.
+    if (request.invent)
+        return printInvented(request, first, second);
     if (request.count > 0) {
         for (const bulk::DrawableList *list : {&first, &second})
             if (list->entries.empty())

@@ -8,12 +8,16 @@ namespace {
 const char *const kIntro = R"(Usage: vexotool
        vexotool --names N [--mode MODE] [--gender GENDER] [--lists DIR]
                 [--seed S] [--unique] [--format FORMAT]
+       vexotool --invent N [the same options]
 
 With no option, Vexo Tool opens its window. With --names it prints N random
-names instead, one a line, and opens no window: it needs no display.
+names instead, one a line, and opens no window: it needs no display. With
+--invent it prints N names that are in no list: each half is invented in the
+style of its list.
 
 Options:
   --names N         print N names (a whole number, 0 or more)
+  --invent N        print N invented names (a whole number, 0 or more)
 )";
 
 const char *const kOptions = R"(  --gender GENDER   male (the default) or female; with --mode hero only
@@ -50,16 +54,29 @@ between them; an empty entry (a blank line of a list) is left out. For
 --unique, the names possible are the different texts the entries within the
 slots can make together. Names are written in UTF-8.
 
+An invented half is learned from every entry of its list (past the draw
+slots too) as it stands, letters, accents, capitals and all: each letter
+follows the three (now and then two) before it as somewhere in the list. It is
+never an entry of the list (whatever the case), nor an entry with a little
+added or cut off; it is longer than the list's median entry and no longer than
+its longest; and it never comes twice in one run, so neither does a name. A
+list that holds entries of one word and phrases ("the Bold") is learned from
+its words. Inventing needs at least 10 different entries in each list, and
+refuses lists of openings of phrases ("Order of the"): their words are words
+of a language, which it would only misspell.
+
 Exit status: 0 when the names are printed, also when the reader of a pipe
 stops reading early; 1 when a list cannot be read or holds no entry, when the
-lists cannot give N different names for --unique, or when the names cannot be
-written; 2 for a wrong option or value.
+lists cannot give N different names for --unique, when a list cannot be
+invented from or gives fewer than N new entries for --invent, or when the
+names cannot be written; 2 for a wrong option or value.
 
 Examples:
   vexotool --names 10
   vexotool --names 30 --mode hero --gender female --unique
   vexotool --names 500 --mode skill --format csv > skills.csv
   vexotool --names 5 --lists ~/my-lists --seed 1234 --format json
+  vexotool --invent 20 --mode hero --gender female --seed 7
 )";
 
 // An option's description, wrapped in its column at the help's width.

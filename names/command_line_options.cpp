@@ -8,7 +8,7 @@ namespace commandline {
 
 namespace {
 
-constexpr std::array<const char *, 6> kValueOptions = {"names", "mode", "gender", "lists", "seed", "format"};
+constexpr std::array<const char *, 7> kValueOptions = {"names", "invent", "mode", "gender", "lists", "seed", "format"};
 constexpr std::array<const char *, 3> kFlags = {"unique", "help", "version"};
 
 template <size_t N>
@@ -111,11 +111,12 @@ ParsedArguments parseArguments(const QStringList &arguments) {
         const QString value = option->value.value_or(QString());
         if (name == u"unique") {
             request.unique = true;
-        } else if (name == u"names") {
+        } else if (name == u"names" || name == u"invent") {
             const std::optional<quint64> n = digitsValue(value, std::numeric_limits<qint64>::max());
             if (!n)
-                return usageError(QStringLiteral("--names wants a whole number of 0 or more, not '%1'").arg(value));
+                return usageError(QStringLiteral("%1 wants a whole number of 0 or more, not '%2'").arg(dashed, value));
             request.count = *n;
+            request.invent = name == u"invent";
         } else if (name == u"mode") {
             bool known = false;
             for (const modes::ModeInfo &m : modes::kModes)
@@ -148,7 +149,9 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             request.format = *format;
         }
     }
-    if (!seen.count(QStringLiteral("names")))
+    if (seen.count(QStringLiteral("names")) && seen.count(QStringLiteral("invent")))
+        return usageError(QStringLiteral("--names and --invent go one at a time"));
+    if (!seen.count(QStringLiteral("names")) && !seen.count(QStringLiteral("invent")))
         return usageError(QStringLiteral("--names N is missing"));
     if (request.gender && request.mode != modes::Mode::Hero)
         return usageError(QStringLiteral("--gender goes with --mode hero only"));

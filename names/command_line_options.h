@@ -12,7 +12,8 @@
 namespace commandline {
 
 struct BulkRequest {
-    quint64 count = 0;  // --names N
+    quint64 count = 0;  // --names N or --invent N
+    bool invent = false;  // --invent: the names' halves invented in the style of their lists
     modes::Mode mode = modes::Mode::GameTitle;
     std::optional<modes::Gender> gender;
     QString listDirectory;  // empty: the current directory

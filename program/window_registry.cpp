@@ -1,6 +1,7 @@
 #include "program/window_registry.h"
 
 #include "app/activation_tracker.h"
+#include "app/failure_guard.h"
 #include "app/shortcut_router.h"
 #include "app/window_ops.h"
 #include "file_browser/browser_dialogs.h"
@@ -8,6 +9,7 @@
 #include "main_window/main_window.h"
 #include "names/favourites.h"
 #include "names/generated_names_window.h"
+#include "names/invented_names_window.h"
 #include "names/save_names_dialog.h"
 #include "text_panes/list_pane.h"
 #include "text_panes/text_pane.h"
@@ -42,6 +44,8 @@ const WindowEntry kTable[] = {
      "main window: \"Outils\" > \"Noms générés\""},
     {"FormSaveNames", "save a list of names (the names made or the favourites)",
      "\"Noms générés\": \"Sauvegarder la liste\", \"Sauvegarder les favoris\""},
+    {"FormInventedNames", "\"Inventer des noms\": new names in the style of the two lists held now",
+     "main window: \"Outils\" > \"Inventer des noms\""},
 };
 
 // Left to the end of the process unless destroyAllWindows() runs: widgets
@@ -69,6 +73,15 @@ Windows::Windows() {
     whatsNew_ = new InfoWindow(main_, info_windows::whatsNew());
     generatedNames_ = new GeneratedNamesWindow(main_, favourites::defaultPath());
     saveNames_ = new SaveNamesDialog(main_);
+    inventedNames_ = new InventedNamesWindow(main_, favourites::defaultPath(), [main = main_] {
+        const auto lines = [](ListPane *pane) {
+            std::vector<QString> all(size_t(pane->count()));
+            for (int i = 0; i < pane->count(); ++i)
+                all[size_t(i)] = pane->line(i);
+            return all;
+        };
+        return HeldLists{lines(main->listPane1), lines(main->listPane2)};
+    });
 
     // What the main window asks for.
     auto show = [this](auto signal, AppWindow *window) {
@@ -85,6 +98,9 @@ Windows::Windows() {
     show(&MainWindow::supportRequested, support_);
     show(&MainWindow::knownBugsRequested, knownBugs_);
     show(&MainWindow::generatedNamesRequested, generatedNames_);
+    InventedNamesWindow *invented = inventedNames_;
+    QObject::connect(main_, &MainWindow::inventedNamesRequested, invented,
+                     failures::guarded([invented] { invented->showAfresh(); }));
     GeneratedNamesWindow *names = generatedNames_;
     QObject::connect(main_, &MainWindow::nameGenerated, names, [names](const QString &name) { names->record().record(name); });
 
@@ -124,7 +140,8 @@ Windows::~Windows() {
 
 QList<AppWindow *> Windows::all() const {
     return {main_,     openList1_, openList2_, saveList1_, saveList2_, version_,         credits_,
-            knownBugs_, support_,  tutorials_, saveTutorial_, whatsNew_, generatedNames_, saveNames_};
+            knownBugs_, support_,  tutorials_, saveTutorial_, whatsNew_, generatedNames_, saveNames_,
+            inventedNames_};
 }
 
 void createAllWindows() { theWindows = new Windows; }

@@ -21,6 +21,7 @@ class SaveTutorialDialog;
 class TutorialLibraryWindow;
 class GeneratedNamesWindow;
 class SaveNamesDialog;
+class InventedNamesWindow;
 
 namespace registry {
 
@@ -53,6 +54,7 @@ public:
     InfoWindow *whatsNewWindow() const { return whatsNew_; }
     GeneratedNamesWindow *generatedNamesWindow() const { return generatedNames_; }
     SaveNamesDialog *saveNamesDialog() const { return saveNames_; }
+    InventedNamesWindow *inventedNamesWindow() const { return inventedNames_; }
 
     // Every window, in the order of the table (and of their making).
     QList<AppWindow *> all() const;
@@ -72,6 +74,7 @@ private:
     InfoWindow *whatsNew_ = nullptr;
     GeneratedNamesWindow *generatedNames_ = nullptr;
     SaveNamesDialog *saveNames_ = nullptr;
+    InventedNamesWindow *inventedNames_ = nullptr;
 };
 
 // The map of every window, in the order they are made (Windows::all()).

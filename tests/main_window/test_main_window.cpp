@@ -446,7 +446,7 @@ private slots:
 
     // The menu bar as designed, item by item, with the additions at the end of
     // "Outils", each after a separator and without a shortcut: the submenu of
-    // the other kinds of names, and "Noms générés".
+    // the other kinds of names, and "Noms générés" with "Inventer des noms".
     void menuItemsInTheirPlaces() {
         const std::pair<QMenu *, QStringList> menus[] = {
             {registry::windows().mainWindow()->fileMenu, {u8("Ouvrir liste n°1|Ctrl+A"), u8("Ouvrir liste n°2|Ctrl+C"), u8("Sauvegarder liste n°1|Ctrl+B"),
@@ -454,7 +454,7 @@ private slots:
             {registry::windows().mainWindow()->toolsMenu, {u8("Générateur de noms de titre|"), u8("Générateur de noms de héro|"),
                                   u8("Générateur de noms d'objets|"), u8("Générateur de noms d'équipement|"),
                                   u8("Générateur de noms de magie|"), u8("-"), u8("Autres noms|"), u8("-"),
-                                  u8("Noms générés|")}},
+                                  u8("Noms générés|"), u8("Inventer des noms|")}},
             {registry::windows().mainWindow()->otherNamesMenu, {u8("Villes et villages|"), u8("Donjons et ruines|"), u8("Tavernes et auberges|"),
                                   u8("Monstres|"), u8("Guildes et ordres|"), u8("Navires|")}},
             {registry::windows().mainWindow()->versionMenu, {u8("Version|"), u8("Credits|"), u8("Quoi de neuf ?|"), u8("Connaitre les bugs|")}},
@@ -470,8 +470,10 @@ private slots:
         QCOMPARE(titles, QStringList({u8("Fichier"), u8("Outils"), u8("Autres noms"), u8("Version"), u8("Aide")}));
         QCOMPARE(registry::windows().mainWindow()->toolsMenu->actions().at(6)->menu(), registry::windows().mainWindow()->otherNamesMenu);
         QCOMPARE(registry::windows().mainWindow()->menuBar->actions().size(), 4);
-        QCOMPARE(registry::windows().mainWindow()->generatedNamesAction, registry::windows().mainWindow()->toolsMenu->actions().last());
+        QCOMPARE(registry::windows().mainWindow()->generatedNamesAction, registry::windows().mainWindow()->toolsMenu->actions().at(registry::windows().mainWindow()->toolsMenu->actions().size() - 2));
+        QCOMPARE(registry::windows().mainWindow()->inventNamesAction, registry::windows().mainWindow()->toolsMenu->actions().last());
         QVERIFY(!registry::windows().mainWindow()->menuCommands().contains(registry::windows().mainWindow()->generatedNamesAction));
+        QVERIFY(!registry::windows().mainWindow()->menuCommands().contains(registry::windows().mainWindow()->inventNamesAction));
     }
 
     // The menu's shortcuts act before the focused control, in every window.

@@ -57,6 +57,27 @@ private slots:
         QTEST(r.seed ? qint64(*r.seed) : qint64(-1), "seed");
         QTEST(r.unique, "unique");
         QTEST(int(r.format), "format");
+        QVERIFY(!r.invent);
+    }
+
+    // --invent N takes the place of --names N, with the same options.
+    void inventRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<quint64>("count");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("alone") << QStringList{"--invent", "7"} << quint64(7) << int(modes::Mode::GameTitle);
+        QTest::newRow("with =") << QStringList{"--invent=0"} << quint64(0) << int(modes::Mode::GameTitle);
+        QTest::newRow("last, with options") << QStringList{"--mode", "monster", "--seed", "3", "--unique", "--invent", "12"}
+                                            << quint64(12) << int(modes::Mode::Monster);
+    }
+    void inventRequests() {
+        QFETCH(QStringList, arguments);
+        const ParsedArguments parsed = commandline::parseArguments(arguments);
+        QCOMPARE(parsed.action, Action::Names);
+        QVERIFY(parsed.request.invent);
+        QTEST(parsed.request.count, "count");
+        QTEST(int(parsed.request.mode), "mode");
+        QVERIFY(commandline::isCommandLineOption(QStringLiteral("--invent")));
     }
 
     // Every mode by its name on the command line, and its line in the help
@@ -127,6 +148,10 @@ private slots:
         QTest::newRow("N with a sign") << QStringList{"--names=+3"} << "--names wants a whole number of 0 or more, not '+3'";
         QTest::newRow("N with a blank") << QStringList{"--names", "3 "} << "--names wants a whole number of 0 or more, not '3 '";
         QTest::newRow("N empty") << QStringList{"--names="} << "--names wants a whole number of 0 or more, not ''";
+        QTest::newRow("invent N not a number") << QStringList{"--invent", "ten"}
+                                               << "--invent wants a whole number of 0 or more, not 'ten'";
+        QTest::newRow("names and invent") << QStringList{"--names", "3", "--invent", "3"}
+                                          << "--names and --invent go one at a time";
         QTest::newRow("N beyond 64 bits") << QStringList{"--names", "99999999999999999999"}
                                           << "--names wants a whole number of 0 or more, not '99999999999999999999'";
         QTest::newRow("N without a value") << QStringList{"--names"} << "--names needs a value";
