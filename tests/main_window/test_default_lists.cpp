@@ -144,7 +144,7 @@ private slots:
         const QSet<QString> shared = wordsOf(entriesOf(files.list1File)) & wordsOf(entriesOf(files.list2File));
         QStringList sorted(shared.cbegin(), shared.cend());
         sorted.sort();
-        QCOMPARE(sorted, QStringList());
+        QVERIFY2(sorted.isEmpty(), qPrintable(QStringLiteral("in both lists: ") + sorted.join(QStringLiteral(", "))));
     }
 
     // The packages ship every file of data/: that is every list a mode loads,
