@@ -1,6 +1,7 @@
 #include "number_allocation.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -82,8 +83,9 @@ private:
 const QRegularExpression messageCode(QStringLiteral(R"(\\V\[(\d+)\])"));
 // V[0003], Var.[0082], also inside V[V[0011]].
 const QRegularExpression operand(QStringLiteral(R"((?<![\\\w])(?:V|Var\.)\[(\d+)\])"));
-// [0080:Hidden] or [0476]; the kind is the word directly before it.
-const QRegularExpression bracket(QStringLiteral(R"((?<![\w.\\])\[(\d{4})(?::[^\]]*)?\])"));
+// [0080:Hidden], [0476] or the editor's batch form [0002..0004]; the kind is
+// the word directly before it.
+const QRegularExpression bracket(QStringLiteral(R"((?<![\w.\\])\[(\d{4})(?:\.\.(\d{4}))?(?::[^\]]*)?\])"));
 const QRegularExpression bracketKind(QStringLiteral(R"((switch(?:es)?|common events?|variables?)[ \t]*:?[ \t]*$)"), CI);
 const QRegularExpression eventId(QStringLiteral(R"(\bEV(\d+)\b)"));
 // The kind word and its number: "switch 0080", "Show Picture: 32", "Timer 1".
@@ -95,10 +97,14 @@ const QRegularExpression hyphenRange(QStringLiteral(R"(\G[ \t]*-[ \t]*\d)"));
 // A list goes on: ", 0035", " and 0036", ", or 31".
 const QRegularExpression listNext(
     QStringLiteral(R"(\G(?:[ \t]*,[ \t]*(?:(?:and|or)[ \t]+)?|[ \t]+(?:and|or)[ \t]+)(\d++)(?![\d.,]\d))"));
-// A row of a table of numbers: indented, starting with a four-digit number.
-const QRegularExpression tableRow(QStringLiteral(R"(^[ \t]+0\d{3}\b)"));
+// A row of a table of numbers: indented, starting with a four-digit number
+// or a bracket.
+const QRegularExpression tableRow(QStringLiteral(R"(^[ \t]+(?:0\d{3}\b|\[\d{4}))"));
+const QRegularExpression plainTableRow(QStringLiteral(R"(^[ \t]+0\d{3}\b)"));
 const QRegularExpression tableNumber(QStringLiteral(R"(\b\d{4}\b)"));
 const QRegularExpression headingKind(QStringLiteral(R"(switch|variable|common event|picture|timer)"), CI);
+// Map numbers are no block of anyone's: "map 0099", "<>Teleport: 0099:Stage".
+const QRegularExpression mapNumber(QStringLiteral(R"(\bmap[ \t]+\d++|Teleport:[ \t]*\d{4}:)"), CI);
 // What the notation never leaves alone: a four-digit number from 0000 to 0999.
 const QRegularExpression stray(QStringLiteral(R"(\b0\d{3}\b)"));
 
@@ -121,10 +127,33 @@ Scan scanBody(const QString &text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // The kind the heading above a table names, if any.
+    auto headingOf = [&lines](int row) -> std::optional<Kind> {
+        int h = row - 1;
+        while (h >= 0 && (lines.at(h).trimmed().isEmpty() || tableRow.match(lines.at(h)).hasMatch()))
+            --h;
+        const auto heading = h >= 0 ? headingKind.match(lines.at(h)) : QRegularExpressionMatch();
+        return heading.hasMatch() ? kindOfWord(heading.captured(0)) : std::nullopt;
+    };
+    // A named bracket once written behind its kind word keeps that kind everywhere
+    // in the body: "[0031:Night]" in a table is the switch of "Change Switch: [0031:Night]".
+    QHash<QString, Kind> named;
+    for (const QString &line : std::as_const(lines)) {
+        for (auto it = bracket.globalMatch(line); it.hasNext();) {
+            const auto m = it.next();
+            const auto before = bracketKind.match(line.left(m.capturedStart()));
+            if (before.hasMatch() && m.captured(0).contains(u':'))
+                named.insert(m.captured(0), *kindOfWord(before.captured(1)));
+        }
+    }
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         LineScan ls(line, i + 1, scan);
 
+        for (auto it = mapNumber.globalMatch(line); it.hasNext();) {
+            const auto m = it.next();
+            ls.take(m.capturedStart(), m.capturedEnd());
+        }
         for (auto it = messageCode.globalMatch(line); it.hasNext();) {
             const auto m = it.next();
             ls.take(m.capturedStart(), m.capturedEnd());
@@ -141,9 +170,22 @@ Scan scanBody(const QString &text) {
             if (ls.isTaken(m.capturedStart()))
                 continue;
             ls.take(m.capturedStart(), m.capturedEnd());
+            // The kind word before it; else the same name's kind elsewhere; else,
+            // in a table, its heading's kind; else a variable.
             const auto before = bracketKind.match(line.left(m.capturedStart()));
-            const Kind kind = before.hasMatch() ? *kindOfWord(before.captured(1)) : Kind::Variable;
-            ls.add(kind, m.captured(1));
+            std::optional<Kind> kind;
+            if (before.hasMatch())
+                kind = kindOfWord(before.captured(1));
+            else if (named.contains(m.captured(0)))
+                kind = named.value(m.captured(0));
+            else if (tableRow.match(line).hasMatch())
+                kind = headingOf(i);
+            if (!kind)
+                kind = Kind::Variable;
+            if (m.hasCaptured(2))
+                ls.add(*kind, m.captured(1), m.captured(2));
+            else
+                ls.add(*kind, m.captured(1));
         }
         for (auto it = eventId.globalMatch(line); it.hasNext();) {
             const auto m = it.next();
@@ -178,16 +220,13 @@ Scan scanBody(const QString &text) {
             }
             ls.take(m.capturedStart(), at);
         }
-        if (tableRow.match(line).hasMatch()) {
+        if (plainTableRow.match(line).hasMatch()) {
             // The kind is named by the heading above the table.
-            int h = i - 1;
-            while (h >= 0 && (lines.at(h).trimmed().isEmpty() || tableRow.match(lines.at(h)).hasMatch()))
-                --h;
-            const auto heading = h >= 0 ? headingKind.match(lines.at(h)) : QRegularExpressionMatch();
-            if (!heading.hasMatch()) {
+            const std::optional<Kind> heading = headingOf(i);
+            if (!heading) {
                 ls.problem(QStringLiteral("a table of numbers whose heading names no kind"));
             } else {
-                const Kind kind = *kindOfWord(heading.captured(0));
+                const Kind kind = *heading;
                 for (auto it = tableNumber.globalMatch(line); it.hasNext();) {
                     const auto m = it.next();
                     if (ls.isTaken(m.capturedStart()))

@@ -85,8 +85,9 @@ void TestNumberAllocation::scan_data() {
     QTest::newRow("listing brackets take the kind word before them")
         << QStringList{"<>Change Switch: [0080:Hidden] ON", "\t<>Conditional Branch: Switch [0081:Seen] ON",
                        "<>Change Variable: [0180:Hide Timer] Set, 100", "<>Call Common Event: [0012:Update Bars]",
-                       "<>Conditional Branch: Variable [0017:Command] == 0"}
-        << QStringList{"1 switch 80", "2 switch 81", "3 variable 180", "4 common_event 12", "5 variable 17"}
+                       "<>Conditional Branch: Variable [0017:Command] == 0", "<>Change Switch: [0002..0004] OFF"}
+        << QStringList{"1 switch 80", "2 switch 81", "3 variable 180", "4 common_event 12", "5 variable 17",
+                       "6 switch 2-4"}
         << QStringList{};
     QTest::newRow("a bracket without a kind word is a variable")
         << QStringList{"<>Key Input Processing: [0004:Key] (Decision), wait until pressed",
@@ -111,6 +112,15 @@ void TestNumberAllocation::scan_data() {
         << QStringList{"Switches:", "\t0001 SVB Active\t\t0004 SVB Fled", "", "Three variables. I use these IDs:", "",
                        "\t0233\tBank Balance", "\t0234/0235\tAmount / Copy"}
         << QStringList{"2 switch 1", "2 switch 4", "6 variable 233", "7 variable 234", "7 variable 235"}
+        << QStringList{};
+    QTest::newRow("a bare bracket takes its name's kind, then its table's")
+        << QStringList{"Switches", "\t[0031:Night]\t\tON after dark", "\t[0451:Position]\thero position", "",
+                       "<>Change Variable: [0451:Position] Set, 0", "<>Conditional Branch: Switch [0032:Monsters] ON",
+                       "Turn [0032:Monsters] off in towns, [0033:Other] too."}
+        << QStringList{"2 switch 31", "3 variable 451", "5 variable 451", "6 switch 32", "7 switch 32", "7 variable 33"}
+        << QStringList{};
+    QTest::newRow("map numbers belong to no block")
+        << QStringList{"Make a map \"Stage\" (mine is map 0099).", "<>Teleport: 0099:Stage (10,7)"} << QStringList{}
         << QStringList{};
     QTest::newRow("a number standing alone")
         << QStringList{"Then set 0233 to 5; timer and picture numbers like 1440 are not IDs."} << QStringList{}
