@@ -81,8 +81,8 @@ private:
 
 // \V[233]: a message code, the editor's plain number.
 const QRegularExpression messageCode(QStringLiteral(R"(\\V\[(\d+)\])"));
-// V[0003], Var.[0082], also inside V[V[0011]].
-const QRegularExpression operand(QStringLiteral(R"((?<![\\\w])(?:V|Var\.)\[(\d+)\])"));
+// V[0003], Var.[0082], Var.[0166:Dir 1], also inside V[V[0011]].
+const QRegularExpression operand(QStringLiteral(R"((?<![\\\w])(?:V|Var\.)\[(\d+)(?::[^\]]*)?\])"));
 // [0080:Hidden], [0476] or the editor's batch form [0002..0004]; the kind is
 // the word directly before it.
 const QRegularExpression bracket(QStringLiteral(R"((?<![\w.\\])\[(\d{4})(?:\.\.(\d{4}))?(?::[^\]]*)?\])"));

@@ -94,8 +94,10 @@ void TestNumberAllocation::scan_data() {
                        "Before a cutscene turn switch [0053:Clock Running] OFF, and [0054:Speed] to 0."}
         << QStringList{"1 variable 4", "2 switch 53", "2 variable 54"} << QStringList{};
     QTest::newRow("operands and message codes are variables")
-        << QStringList{"<>Change Variable: V[V[0011]] Set, Var.[0082]", "<>Message: You hold \\V[233] coins."}
-        << QStringList{"1 variable 11", "1 variable 82", "2 variable 233"} << QStringList{};
+        << QStringList{"<>Change Variable: V[V[0011]] Set, Var.[0082]", "<>Message: You hold \\V[233] coins.",
+                       "<>Change Variable: [0167:Dir 2] Set, Var.[0166:Dir 1]"}
+        << QStringList{"1 variable 11", "1 variable 82", "2 variable 233", "3 variable 166", "3 variable 167"}
+        << QStringList{};
     QTest::newRow("prose: kind word, lists, en-dash ranges")
         << QStringList{QString::fromUtf8("Use switches 0040\u20130049 and variable 0233, pictures 30 and 31,"),
                        "picture 5, 6 or 7, common event 0012 and timer 2."}
