@@ -1,6 +1,7 @@
 // The default word lists as the main window holds them: every entry fits its
-// panes and can be drawn, no list repeats itself, the men's and women's first
-// names stay apart, and the lists shipped are the lists the modes load.
+// panes and can be drawn, no list repeats itself, no word stands in both lists
+// of a pair, the men's and women's first names stay apart, and the lists
+// shipped are the lists the modes load.
 #include "app/failure_guard.h"
 #include "generator/generator_modes.h"
 #include "generator/name_generator.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include "app/designed_faces.h"
 #include <QTest>
@@ -37,6 +39,28 @@ QStringList repeated(const QStringList &entries) {
         else
             seen.insert(entry.toLower());
     return twice;
+}
+
+// The words of a list's entries, in lower case. A possessive counts as its
+// word ("Alchemist's" is "alchemist"), and a hyphen parts words; the little
+// words that join a name's parts ("Song of the") belong to no one.
+QSet<QString> wordsOf(const QStringList &entries) {
+    static const QSet<QString> joining{QStringLiteral("the"), QStringLiteral("of"), QStringLiteral("to"),
+                                       QStringLiteral("for"), QStringLiteral("a"),  QStringLiteral("an"),
+                                       QStringLiteral("and"), QStringLiteral("in"), QStringLiteral("on")};
+    static const QRegularExpression word(QStringLiteral("[\\p{L}']+"));
+    QSet<QString> words;
+    for (const QString &entry : entries) {
+        for (QRegularExpressionMatchIterator it = word.globalMatch(entry); it.hasNext();) {
+            QString w = it.next().captured().toLower();
+            if (w.endsWith(QLatin1String("'s")))
+                w.chop(2);
+            w.remove(QLatin1Char('\''));
+            if (!w.isEmpty() && !joining.contains(w))
+                words.insert(w);
+        }
+    }
+    return words;
 }
 
 // The entries that wrap in a result pane: only their first displayed line would show.
@@ -108,6 +132,19 @@ private slots:
         QCOMPARE(set.unreachable1, std::vector<std::uint32_t>{});
         QCOMPARE(set.unreachable2, std::vector<std::uint32_t>{});
         QCOMPARE(messages, QStringList());
+    }
+
+    // Any entry of list 1 meets any entry of list 2 (from the command line, or
+    // with other counts), so a word in both would double up: "Silk Silk",
+    // "Crypt of Crypt", "Alchemist's Alchemist".
+    void noWordInBothLists_data() { everyEntryFitsAndCanBeDrawn_data(); }
+    void noWordInBothLists() {
+        QFETCH(int, pair);
+        const modes::FilePair files = modes::kListPairs[size_t(pair)].files;
+        const QSet<QString> shared = wordsOf(entriesOf(files.list1File)) & wordsOf(entriesOf(files.list2File));
+        QStringList sorted(shared.cbegin(), shared.cend());
+        sorted.sort();
+        QVERIFY2(sorted.isEmpty(), qPrintable(QStringLiteral("in both lists: ") + sorted.join(QStringLiteral(", "))));
     }
 
     // The packages ship every file of data/: that is every list a mode loads,
