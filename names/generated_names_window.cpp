@@ -146,6 +146,13 @@ void GeneratedNamesWindow::windowActivated() {
     favourites_.load();
 }
 
+void GeneratedNamesWindow::rereadFavourites() {
+    if (!favouritesTried_)
+        return;
+    const auto show = qScopeGuard([this] { showFavourites(); });
+    favourites_.load();
+}
+
 void GeneratedNamesWindow::showFavourites() {
     if (!favouritesModel_)
         return;

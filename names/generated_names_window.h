@@ -47,6 +47,9 @@ public:
 
     // Reads the favourites at the first activation.
     void windowActivated() override;
+    // Reads them again after another window changed the file; before the
+    // first activation there is nothing shown to bring up to date.
+    void rereadFavourites();
 
     // Handlers.
     void copyName();

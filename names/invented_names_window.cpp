@@ -228,6 +228,8 @@ void InventedNamesWindow::copyName() { names::copyToClipboard(selectedName()); }
 
 void InventedNamesWindow::addFavourite() {
     const QString name = selectedName();
-    if (!name.isEmpty())
-        favourites_.add(name);
+    if (name.isEmpty())
+        return;
+    favourites_.add(name);
+    emit favouritesChanged();
 }

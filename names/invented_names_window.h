@@ -60,6 +60,10 @@ public:
     void copyName();
     void addFavourite();
 
+signals:
+    // A name went into the favourites file.
+    void favouritesChanged();
+
 protected:
     void buildWindow() override;
 

@@ -102,6 +102,8 @@ Windows::Windows() {
     QObject::connect(main_, &MainWindow::inventedNamesRequested, invented,
                      failures::guarded([invented] { invented->showAfresh(); }));
     GeneratedNamesWindow *names = generatedNames_;
+    QObject::connect(invented, &InventedNamesWindow::favouritesChanged, names,
+                     failures::guarded([names] { names->rereadFavourites(); }));
     QObject::connect(main_, &MainWindow::nameGenerated, names, [names](const QString &name) { names->record().record(name); });
 
     // The dialogs' targets.

@@ -151,8 +151,8 @@ private slots:
         if (hiddenBy == QLatin1String("ok")) {
             static_cast<InfoWindow *>(top)->okButton->click();
         } else if (hiddenBy == QLatin1String("action")) {
-            registry::windows().saveTutorialDialog()->Edit12->setText(QStringLiteral("saved tutorial.txt"));
-            registry::windows().saveTutorialDialog()->Button12->click();
+            registry::windows().saveTutorialDialog()->nameEdit()->setText(QStringLiteral("saved tutorial.txt"));
+            registry::windows().saveTutorialDialog()->actionButton()->click();
             QVERIFY(QFile::exists(QStringLiteral("saved tutorial.txt")));
         } else {
             top->close();

@@ -125,7 +125,7 @@ void TestHighDpi::pictureButtons() {
 void TestHighDpi::fileListPictures() {
     windows::Show(registry::windows().saveList1Dialog());  // the first showing reads the directory
     QVERIFY(QTest::qWaitForWindowExposed(registry::windows().saveList1Dialog()));
-    QListWidget *list = registry::windows().saveList1Dialog()->FileListBox12;
+    QListWidget *list = registry::windows().saveList1Dialog()->fileList();
     QVERIFY(list->count() >= 3);  // [.] or [..], [folder], names.txt
     list->clearSelection();
     list->clearFocus();

@@ -500,7 +500,7 @@ private slots:
         QVERIFY(registry::windows().versionWindow()->isVisible() && registry::windows().whatsNewWindow()->isVisible() && registry::windows().knownBugsWindow()->isVisible());
         windows::Show(registry::windows().versionWindow());
         QTRY_COMPARE(QApplication::activeWindow(), registry::windows().versionWindow());
-        QCOMPARE(QApplication::focusWidget(), registry::windows().versionWindow()->Button1);
+        QCOMPARE(QApplication::focusWidget(), registry::windows().versionWindow()->okButton);
     }
 
     void minimizedWindowStaysMinimized() {

@@ -205,8 +205,8 @@ private slots:
         registry::windows().creditsWindow()->activateWindow();
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<AppWindow *>(registry::windows().creditsWindow()));
         // Built at its first showing, with the focus where its design puts it.
-        QVERIFY(registry::windows().creditsWindow()->Button1);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(registry::windows().creditsWindow()->Button1));
+        QVERIFY(registry::windows().creditsWindow()->okButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(registry::windows().creditsWindow()->okButton));
         registry::windows().creditsWindow()->close();
         QVERIFY(!registry::windows().creditsWindow()->isVisible());
         QTRY_COMPARE(ActivationTracker::instance().lastActive(), static_cast<AppWindow *>(registry::windows().mainWindow()));

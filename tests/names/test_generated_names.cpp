@@ -283,8 +283,8 @@ private slots:
         registry::windows().generatedNamesWindow()->saveListButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder la liste des noms"));
-        registry::windows().saveNamesDialog()->Edit12->setText(listFile);
-        registry::windows().saveNamesDialog()->Button12->click();
+        registry::windows().saveNamesDialog()->nameEdit()->setText(listFile);
+        registry::windows().saveNamesDialog()->actionButton()->click();
         QVERIFY(!registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(readAll(listFile), (record().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
@@ -293,15 +293,15 @@ private slots:
         registry::windows().generatedNamesWindow()->saveFavouritesButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
         QCOMPARE(registry::windows().saveNamesDialog()->windowTitle(), QStringLiteral("Sauvegarder les favoris"));
-        registry::windows().saveNamesDialog()->Edit12->setText(favouritesCopy);
-        registry::windows().saveNamesDialog()->Button12->click();
+        registry::windows().saveNamesDialog()->nameEdit()->setText(favouritesCopy);
+        registry::windows().saveNamesDialog()->actionButton()->click();
         QCOMPARE(readAll(favouritesCopy), (registry::windows().generatedNamesWindow()->favouriteStore().names().join(u8("\r\n")) + u8("\r\n")).toUtf8());
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/names.txt"));
         registry::windows().generatedNamesWindow()->saveListButton->click();
         QTRY_VERIFY(registry::windows().saveNamesDialog()->isVisible());
-        registry::windows().saveNamesDialog()->Edit12->setText(missing);
-        registry::windows().saveNamesDialog()->Button12->click();
+        registry::windows().saveNamesDialog()->nameEdit()->setText(missing);
+        registry::windows().saveNamesDialog()->actionButton()->click();
         QCOMPARE(messages, QStringList{u8("Datei %1 kann nicht erstellt werden.").arg(missing)});
         QVERIFY(registry::windows().saveNamesDialog()->isVisible());
         windows::Close(registry::windows().saveNamesDialog());

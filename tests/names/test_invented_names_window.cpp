@@ -3,7 +3,9 @@
 // both halves, makes ten more, copies a name and keeps it in the favourites,
 // and says in itself why a list cannot be learned from.
 #include "app/failure_guard.h"
+#include "app/window_ops.h"
 #include "main_window/main_window.h"
+#include "names/generated_names_window.h"
 #include "names/invented_names_window.h"
 #include "names/names_checks.h"
 #include "program/window_registry.h"
@@ -14,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -256,6 +259,10 @@ private slots:
 
     // Copy and favourites, from the buttons and from the context menu.
     void copyAndKeep() {
+        // "Noms générés" already shows the favourites: it follows the file.
+        GeneratedNamesWindow *kept = registry::windows().generatedNamesWindow();
+        windows::Show(kept);
+        QTRY_VERIFY(QGuiApplication::focusWindow() == kept->windowHandle());
         holdLists(kFirstNames, kSurnames);
         openWindow(8);
         auto *list = control<QListView>("NameList");
@@ -276,6 +283,9 @@ private slots:
         QFile file(favouritesFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), (names[2] + QLatin1Char('\n') + names[5] + QLatin1Char('\n')).toUtf8());
+        QCOMPARE(kept->favouriteList->model()->rowCount(), 2);
+        QCOMPARE(kept->favouriteList->model()->index(0, 0).data().toString(), names[2]);
+        QCOMPARE(kept->favouriteList->model()->index(1, 0).data().toString(), names[5]);
         QCOMPARE(messages, QStringList());
     }
 };

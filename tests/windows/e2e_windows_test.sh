@@ -4,8 +4,8 @@
 # manager. The main window shows at its designed size, a name is generated, a
 # tutorial is opened and exported, a list is saved through the file browser to
 # a path with a drive letter and its bytes are checked, a list of the user's is
-# read from such a path and saved again unchanged, and the names printed
-# for a seed are those of the Linux build.
+# read from such a path and saved again unchanged, and the names printed and
+# invented for a seed are those of the Linux build.
 #   e2e_windows_test.sh --zip ZIP --source-dir SRC --linux-program PROGRAM
 # Wine is not Windows: it has neither "Arial" nor "MS Sans Serif", so the test's
 # Wine folder maps both to Liberation Sans (metric-compatible with Arial), as
@@ -67,6 +67,16 @@ step "the same names as the Linux build for the same lists and seed"
 cmp "$work/names-linux.txt" "$work/names-windows.txt" || {
   diff "$work/names-linux.txt" "$work/names-windows.txt" >&2; fail "the Windows program printed other names"; }
 cat "$work/names-windows.txt"
+
+step "the same invented names as the Linux build for the same lists and seed"
+(cd "$source_dir/data" && "$linux_program" --invent 5 --mode hero --seed 1 --lists .) > "$work/invented-linux.txt" \
+  || fail "the Linux program did not invent names"
+(cd "$folder" && wine_program ./vexotool.exe --invent 5 --mode hero --seed 1 --lists "$(wine_path "$source_dir/data")") \
+  > "$work/invented-windows.txt" 2>"$work/invented-windows.log" || { cat "$work/invented-windows.log" >&2
+  fail "vexotool.exe --invent did not succeed"; }
+cmp "$work/invented-linux.txt" "$work/invented-windows.txt" || {
+  diff "$work/invented-linux.txt" "$work/invented-windows.txt" >&2; fail "the Windows program invented other names"; }
+cat "$work/invented-windows.txt"
 
 step "start the program in its own folder, as Explorer does"
 cd "$folder" || fail "no folder"
