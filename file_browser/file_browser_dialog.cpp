@@ -1,5 +1,6 @@
 #include "file_browser/file_browser_dialog.h"
 
+#include "app/dialog_face.h"
 #include "app/failure.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
@@ -31,10 +32,7 @@ void FileBrowserDialog::buildWindow() {
     const QFont font = fonts::msSansSerif();
     client_ = new GraphicPanel(this);
     client_->setGeometry(QRect(QPoint(0, 0), design.clientSize));
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client_->setPalette(palette);
+    syscolors::paintDialogFace(client_);
 
     const int dy = design.controlsOffset;
     const QString &n = design.controlNumber;

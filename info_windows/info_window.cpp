@@ -1,5 +1,6 @@
 #include "info_windows/info_window.h"
 
+#include "app/dialog_face.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
@@ -50,10 +51,7 @@ InfoWindow::InfoWindow(QWidget *owner, info_windows::Record record)
 void InfoWindow::buildWindow() {
     client = new GraphicPanel(this);
     client->setGeometry(rect());
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client->setPalette(palette);
+    syscolors::paintDialogFace(client);
     addLabels();
     if (record_.signatureBox)
         addPicture(*record_.signatureBox);

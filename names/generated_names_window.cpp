@@ -1,5 +1,6 @@
 #include "names/generated_names_window.h"
 
+#include "app/dialog_face.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/push_button.h"
@@ -46,10 +47,7 @@ void GeneratedNamesWindow::buildWindow() {
     auto *client = new QWidget(this);
     client->setGeometry(QRect(QPoint(0, 0), kClientSize));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client->setPalette(palette);
+    syscolors::paintDialogFace(client);
 
     label(client, QStringLiteral("NamesLabel"), u8("Noms de cette session, le plus récent en haut :"), {8, 8, 300, 16});
     nameList = new QTreeView(client);

@@ -1,5 +1,6 @@
 #include "names/invented_names_window.h"
 
+#include "app/dialog_face.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/push_button.h"
@@ -52,10 +53,7 @@ void InventedNamesWindow::buildWindow() {
     auto *client = new QWidget(this);
     client->setGeometry(QRect(QPoint(0, 0), kClientSize));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client->setPalette(palette);
+    syscolors::paintDialogFace(client);
 
     auto *namesLabel = new QLabel(u8("Noms inventés :"), client);
     namesLabel->setObjectName(QStringLiteral("NamesLabel"));

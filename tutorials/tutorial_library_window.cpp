@@ -1,5 +1,6 @@
 #include "tutorials/tutorial_library_window.h"
 
+#include "app/dialog_face.h"
 #include "app/failure_guard.h"
 #include "app/fonts.h"
 #include "app/graphic_panel.h"
@@ -38,10 +39,7 @@ const tutorials::Catalogue &TutorialLibraryWindow::catalogue() const {
 void TutorialLibraryWindow::buildWindow() {
     client = new GraphicPanel(this);
     client->setGeometry(QRect(QPoint(0, 0), kClientSize));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, syscolors::kButtonFace);
-    palette.setColor(QPalette::WindowText, syscolors::kWindowText);
-    client->setPalette(palette);
+    syscolors::paintDialogFace(client);
 
     using namespace syscolors;
     client->addLabel(QStringLiteral("Label1"), {48, 8}, fonts::arial(24, true), QStringLiteral("Tutorials"), kWindowText,

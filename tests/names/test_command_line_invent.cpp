@@ -123,29 +123,6 @@ private slots:
         QCOMPARE(csv, QStringList{QStringLiteral("name")} + text);
     }
 
-    void usageErrors_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QByteArray>("says");
-        QTest::newRow("N not a number") << QStringList{"--invent", "many"}
-                                        << QByteArray("--invent wants a whole number of 0 or more, not 'many'");
-        QTest::newRow("N negative") << QStringList{"--invent=-2"} << QByteArray("'-2'");
-        QTest::newRow("with --names") << QStringList{"--invent", "3", "--names", "3"}
-                                      << QByteArray("--names and --invent go one at a time");
-        QTest::newRow("twice") << QStringList{"--invent", "3", "--invent", "4"} << QByteArray("more than once");
-        QTest::newRow("bad mode") << QStringList{"--invent", "1", "--mode", "dragon"} << QByteArray("'dragon'");
-        QTest::newRow("gender without hero") << QStringList{"--invent", "1", "--gender", "female"}
-                                             << QByteArray("--mode hero only");
-    }
-    void usageErrors() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QByteArray, says);
-        const Run r = run(QStringList{"--lists", lists()} + arguments);
-        QCOMPARE(r.status, 2);
-        QVERIFY2(oneErrorLine(r), r.err.constData());
-        QVERIFY2(r.err.contains(says), r.err.constData());
-        QCOMPARE(r.out, QByteArray());
-    }
-
     // Lists that cannot be invented from: one line that names the list and
     // why, status 1, and nothing of the lists touched.
     void listsThatCannotBeInventedFrom_data() {

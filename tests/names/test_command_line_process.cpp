@@ -60,6 +60,15 @@ private slots:
         QTest::newRow("bad format") << QStringList{"--names", "1", "--format", "yaml"} << QByteArray("'yaml'");
         QTest::newRow("bad seed") << QStringList{"--names", "1", "--seed", "x1"} << QByteArray("'x1'");
         QTest::newRow("no --names") << QStringList{"--unique"} << QByteArray("--names N is missing");
+        QTest::newRow("--invent N not a number") << QStringList{"--invent", "many"}
+                                        << QByteArray("--invent wants a whole number of 0 or more, not 'many'");
+        QTest::newRow("--invent N negative") << QStringList{"--invent=-2"} << QByteArray("'-2'");
+        QTest::newRow("--invent with --names") << QStringList{"--invent", "3", "--names", "3"}
+                                      << QByteArray("--names and --invent go one at a time");
+        QTest::newRow("--invent twice") << QStringList{"--invent", "3", "--invent", "4"} << QByteArray("more than once");
+        QTest::newRow("--invent bad mode") << QStringList{"--invent", "1", "--mode", "dragon"} << QByteArray("'dragon'");
+        QTest::newRow("--invent gender without hero") << QStringList{"--invent", "1", "--gender", "female"}
+                                             << QByteArray("--mode hero only");
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);

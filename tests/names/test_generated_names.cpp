@@ -6,6 +6,7 @@
 #include "app/window_ops.h"
 #include "file_browser/browser_dialogs.h"
 #include "main_window/main_window.h"
+#include "names/context_menu.h"
 #include "names/names_checks.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
@@ -32,39 +33,6 @@
 namespace {
 
 QStringList messages;
-
-// Opens the widget's context menu as a right click does, lists its captions
-// and chooses the item with the given caption (none: closes it). The menu may
-// run its own loop (exec) or just pop up.
-QStringList useContextMenu(QWidget *viewport, const QString &choose) {
-    QStringList captions;
-    bool used = false;
-    auto use = [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (used || !menu)
-            return;
-        used = true;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            captions << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-            if (action->text() == choose)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    };
-    QTimer whileOpen;
-    whileOpen.setSingleShot(true);
-    QObject::connect(&whileOpen, &QTimer::timeout, use);
-    whileOpen.start(0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(viewport, &event);
-    use();
-    return captions;
-}
 
 // A clock reading whose click draws k from count + 1 on both sides: equal
 // counts draw the same position.

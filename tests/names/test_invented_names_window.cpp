@@ -6,6 +6,7 @@
 #include "app/window_ops.h"
 #include "main_window/main_window.h"
 #include "names/generated_names_window.h"
+#include "names/context_menu.h"
 #include "names/invented_names_window.h"
 #include "names/names_checks.h"
 #include "program/window_registry.h"
@@ -45,35 +46,6 @@ QSet<QString> folded(const QStringList &entries) {
     for (const QString &e : entries)
         set.insert(e.toCaseFolded());
     return set;
-}
-
-// Opens the list's context menu as a right click does and chooses the item.
-QStringList chooseInMenu(QWidget *viewport, const QString &choose) {
-    QStringList captions;
-    bool used = false;
-    auto use = [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (used || !menu)
-            return;
-        used = true;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            captions << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-            if (action->text() == choose)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    };
-    QTimer whileOpen;
-    whileOpen.setSingleShot(true);
-    QObject::connect(&whileOpen, &QTimer::timeout, use);
-    whileOpen.start(0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(viewport, &event);
-    use();
-    return captions;
 }
 
 }  // namespace
@@ -275,10 +247,10 @@ private slots:
 
         list->setCurrentIndex(list->model()->index(5, 0));
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        QCOMPARE(chooseInMenu(list->viewport(), QStringLiteral("Copier")),
+        QCOMPARE(useContextMenu(list->viewport(), QStringLiteral("Copier")),
                  QStringList({QStringLiteral("Copier"), QStringLiteral("Ajouter aux favoris")}));
         QCOMPARE(QApplication::clipboard()->text(), names[5]);
-        chooseInMenu(list->viewport(), QStringLiteral("Ajouter aux favoris"));
+        useContextMenu(list->viewport(), QStringLiteral("Ajouter aux favoris"));
 
         QFile file(favouritesFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
