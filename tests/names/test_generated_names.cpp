@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "names/context_menu.h"
 #include "names/names_checks.h"
+#include "names/program_in_folder.h"
 #include "names/generated_names_window.h"
 #include "names/save_names_dialog.h"
 #include "program/window_registry.h"
@@ -77,17 +78,7 @@ class TestGeneratedNames : public QObject {
 private slots:
     void initTestCase() {
         oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        // The user's data folder, where Linux and Windows look for it.
-        for (const char *variable : {"XDG_DATA_HOME", "APPDATA"})
-            qputenv(variable, QDir::toNativeSeparators(dir.filePath(QStringLiteral("user data"))).toUtf8());
-        favouritesFile = dir.filePath(QStringLiteral("user data/vexotool/favourites.txt"));
-        failures::setReporter([](const QString &text) { messages << text; });
-        registry::createAllWindows();
-        registry::windows().mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
-        registry::windows().mainWindow()->refreshTimer->stop();  // the count fields hold what each test types
-        QTRY_VERIFY(!messages.isEmpty());  // no default lists here
+        startProgramIn(dir, favouritesFile, &messages);
     }
     void cleanupTestCase() {
         registry::destroyAllWindows();

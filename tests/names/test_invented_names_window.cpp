@@ -9,6 +9,7 @@
 #include "names/context_menu.h"
 #include "names/invented_names_window.h"
 #include "names/names_checks.h"
+#include "names/program_in_folder.h"
 #include "program/window_registry.h"
 #include "text_panes/list_pane.h"
 
@@ -85,16 +86,7 @@ class TestInventedNamesWindow : public QObject {
 private slots:
     void initTestCase() {
         oldCwd = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        for (const char *variable : {"XDG_DATA_HOME", "APPDATA"})
-            qputenv(variable, QDir::toNativeSeparators(dir.filePath(QStringLiteral("user data"))).toUtf8());
-        favouritesFile = dir.filePath(QStringLiteral("user data/vexotool/favourites.txt"));
-        failures::setReporter([](const QString &text) { messages << text; });
-        registry::createAllWindows();
-        registry::windows().mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowActive(registry::windows().mainWindow()));
-        registry::windows().mainWindow()->refreshTimer->stop();
-        QTRY_VERIFY(!messages.isEmpty());  // no default lists here
+        startProgramIn(dir, favouritesFile, &messages);
     }
     void cleanupTestCase() {
         registry::destroyAllWindows();
